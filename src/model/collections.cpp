@@ -1,0 +1,162 @@
+// Member types, loads, load cases, combinations, masses and dynamic loads: adding and deleting
+// with the renumbering of every reference past a removed entry.
+
+#include "model/editing.h"
+
+namespace vamora {
+
+namespace {
+
+int countOf(const auto& v) {
+    return static_cast<int>(v.size());
+}
+
+bool validIndex(int i, int n) {
+    return i >= 0 && i < n;
+}
+
+void syncCounters(TModel& m) {
+    TSistem& s = m.Sistem;
+    s.BrojTipova = countOf(m.TipStapa);
+    s.BrojOpterecenja = countOf(m.Opterecenje);
+    s.BrojSlucajevaOpt = countOf(m.SlucajOpterecenja);
+    s.BrojKombOpt = countOf(m.KombOpterecenja);
+    s.BrojMasa = countOf(m.Masa);
+    s.BrojDinOpt = countOf(m.DinamickoOpterecenje);
+}
+
+}  // namespace
+
+int AddTipStapa(TModel& m) {
+    m.TipStapa.emplace_back();
+    syncCounters(m);
+    return countOf(m.TipStapa) - 1;
+}
+
+bool DeleteTipStapa(TModel& m, int iTip, Messages& msg) {
+    if (countOf(m.TipStapa) <= 1) {
+        msg.warning("System needs at least one member type!");
+        return false;
+    }
+    if (!validIndex(iTip, countOf(m.TipStapa))) return false;
+    const auto& stap = m.Konstrukcija.Stap;
+    for (int k = 0; k < countOf(stap); ++k) {
+        if (stap[static_cast<std::size_t>(k)].BrTipaStapa == iTip) {
+            msg.warning("Member No: " + std::to_string(k) + " uses '" +
+                        m.TipStapa[static_cast<std::size_t>(iTip)].NazivTipa + "'" + "\n" +
+                        "Used type cannot be deleted.");
+            return false;
+        }
+    }
+    m.TipStapa.erase(m.TipStapa.begin() + iTip);
+    for (TStap& s : m.Konstrukcija.Stap)
+        if (s.BrTipaStapa > iTip) --s.BrTipaStapa;
+    syncCounters(m);
+    return true;
+}
+
+int AddOpterecenje(TModel& m) {
+    m.Opterecenje.emplace_back();
+    syncCounters(m);
+    return countOf(m.Opterecenje) - 1;
+}
+
+void DeleteAllOpterecenje(TModel& m) {
+    for (TCvor& c : m.Konstrukcija.Cvor)
+        c.PridruzenoOpterecenje.clear();
+    for (TStap& s : m.Konstrukcija.Stap)
+        s.PridruzenoOpterecenje.clear();
+    m.Opterecenje.clear();
+    syncCounters(m);
+}
+
+int AddSlucajOpterecenja(TModel& m, const std::string& Naziv) {
+    m.SlucajOpterecenja.emplace_back(Naziv);
+    for (TKombOpterecenja& k : m.KombOpterecenja)
+        k.KoefSig.push_back(1.0);
+    syncCounters(m);
+    return countOf(m.SlucajOpterecenja) - 1;
+}
+
+bool DeleteSlucajOpterecenja(TModel& m, int iSluc, Messages& msg) {
+    if (countOf(m.SlucajOpterecenja) <= 1) {
+        msg.warning("System needs at least one Load Case!");
+        return false;
+    }
+    if (!validIndex(iSluc, countOf(m.SlucajOpterecenja))) return false;
+    for (const TOpterecenje& o : m.Opterecenje) {
+        if (o.SlucajOpt == iSluc) {
+            msg.warning("Load '" + o.NazivOpterecenja + "' is assigned to the selected load case" +
+                        "\n" + "This load case cannot be deleted!");
+            return false;
+        }
+    }
+    // A dynamic load takes its spatial distribution from its case, so the case must stay.
+    for (const TDinamickoOpterecenje& d : m.DinamickoOpterecenje) {
+        if (d.SlucajOpt == iSluc) {
+            msg.warning("Load case is used by dynamic load '" + d.Naziv + "'" + "\n" +
+                        "This load case cannot be deleted!");
+            return false;
+        }
+    }
+    m.SlucajOpterecenja.erase(m.SlucajOpterecenja.begin() + iSluc);
+    for (TOpterecenje& o : m.Opterecenje)
+        if (o.SlucajOpt > iSluc) --o.SlucajOpt;
+    for (TDinamickoOpterecenje& d : m.DinamickoOpterecenje)
+        if (d.SlucajOpt > iSluc) --d.SlucajOpt;
+    for (TKombOpterecenja& k : m.KombOpterecenja)
+        if (iSluc < countOf(k.KoefSig)) k.KoefSig.erase(k.KoefSig.begin() + iSluc);
+    syncCounters(m);
+    return true;
+}
+
+int AddKombOpterecenja(TModel& m) {
+    m.KombOpterecenja.emplace_back();
+    syncCounters(m);
+    return countOf(m.KombOpterecenja) - 1;
+}
+
+int AddKombOpterecenja(TModel& m, const std::string& Naziv) {
+    const int i = AddKombOpterecenja(m);
+    TKombOpterecenja& k = m.KombOpterecenja[static_cast<std::size_t>(i)];
+    k.Naziv = Naziv;
+    k.KoefSig.assign(m.SlucajOpterecenja.size(), 1.0);
+    return i;
+}
+
+bool DeleteKombOpterecenja(TModel& m, int iKomb) {
+    if (!validIndex(iKomb, countOf(m.KombOpterecenja))) return false;
+    m.KombOpterecenja.erase(m.KombOpterecenja.begin() + iKomb);
+    syncCounters(m);
+    return true;
+}
+
+int AddMasa(TModel& m) {
+    m.Masa.emplace_back();
+    syncCounters(m);
+    return countOf(m.Masa) - 1;
+}
+
+void DeleteAllMasa(TModel& m) {
+    for (TCvor& c : m.Konstrukcija.Cvor)
+        c.PridruzeneMase.clear();
+    for (TStap& s : m.Konstrukcija.Stap)
+        s.PridruzeneMase.clear();
+    m.Masa.clear();
+    syncCounters(m);
+}
+
+int AddDinamickoOpterecenje(TModel& m) {
+    m.DinamickoOpterecenje.emplace_back();
+    syncCounters(m);
+    return countOf(m.DinamickoOpterecenje) - 1;
+}
+
+bool DeleteDinamickoOpterecenje(TModel& m, int i) {
+    if (!validIndex(i, countOf(m.DinamickoOpterecenje))) return false;
+    m.DinamickoOpterecenje.erase(m.DinamickoOpterecenje.begin() + i);
+    syncCounters(m);
+    return true;
+}
+
+}  // namespace vamora
