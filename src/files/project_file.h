@@ -1,0 +1,98 @@
+#pragma once
+// The ".vmr" project file: a signature followed by blocks of tagged values. Each later version
+// appends one block: "VAMORA20" block A (structure, types, cases, combinations, loads),
+// "VAMORA25" + B (concrete data), "VAMORA26" + C (report header, masses, mode count,
+// catalogues), "VAMORA27" + D (dynamic loads), "VAMORA28" + E (springs, rotated supports).
+// The writer always produces "VAMORA28".
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/messages.h"
+#include "model/model.h"
+#include "model/settings.h"
+
+namespace vamora {
+
+/// One material record a project file may carry: a name and its values (four for a concrete
+/// class, three for a steel grade).
+struct CatalogueRecord {
+    std::string name;
+    std::vector<double> values;
+};
+
+/// Concrete ("Beton") and steel ("Celik") records of a project file.
+struct ProjectCatalogues {
+    std::vector<CatalogueRecord> Beton;  // concrete classes
+    std::vector<CatalogueRecord> Celik;  // steel grades
+    bool empty() const { return Beton.empty() && Celik.empty(); }
+};
+
+/// Signature the writer produces.
+inline constexpr const char* kProjectSignature = "VAMORA28";
+
+/// Layout version of a signature: 20, 25, 26, 27 or 28; 0 for anything else.
+int ProjectVersion(const std::string& signature);
+
+/// The signature of a file as the reader sees it: bytes 2..9, each byte one character ("" when
+/// the file is shorter than 10 bytes).
+std::string SignatureOf(const std::uint8_t* data, std::size_t size);
+
+/// A project read from bytes: a complete model plus the catalogue records of block C.
+struct ParsedProject {
+    TModel model;
+    ProjectCatalogues catalogues;
+    std::string signature;
+    int version = 0;
+};
+
+/// Outcome of parsing: the project, or why not.
+struct ParseOutcome {
+    enum class Status { Ok, BadSignature, Damaged };
+    Status status = Status::Damaged;
+    std::optional<ParsedProject> project;
+    std::string signature;  // the eight characters at offsets 2..9
+    std::string detail;     // for Damaged: what was wrong and where
+};
+
+/// Parses a whole project file held in memory. Never touches anything but its result; `base`
+/// supplies what a file does not hold (per-user settings, and the concrete data a file without
+/// block B keeps). A model that refers to joints, types, loads, masses or load cases that do
+/// not exist is reported as damaged.
+ParseOutcome ParseProject(const std::uint8_t* data, std::size_t size, const TModel& base);
+
+/// Result of opening a file.
+struct OpenResult {
+    bool ok = false;
+    /// The signature was accepted, so the file was read (the window then hides the grid).
+    bool signatureAccepted = false;
+};
+
+/// Opens a project file into `model`, reporting through `messages` with the program's texts.
+/// On success the model is replaced (its Path and Promjenjen are kept) and the catalogue files
+/// are extracted into the folder "ProgramDataDir"; a file with a foreign signature leaves the
+/// model untouched; any other failure leaves the default project.
+OpenResult OpenProject(TModel& model, const std::string& path, const SettingsStore& settings,
+                       Messages& messages);
+
+/// The bytes of a "VAMORA28" file for `model`. Catalogue records are written only when given
+/// (a project edited in the program carries none).
+std::vector<std::uint8_t> SerializeProject(const TModel& model,
+                                           const ProjectCatalogues* catalogues = nullptr);
+
+/// Writes bytes to `path` safely: into a temporary file in the same folder, flushed, then
+/// renamed over the target, so a failure never destroys the previous file. Returns the
+/// platform's error text on failure.
+std::optional<std::string> WriteFileAtomically(const std::string& path,
+                                               const std::vector<std::uint8_t>& bytes);
+
+/// Writes the project to `path`; returns the platform's error text on failure.
+std::optional<std::string> WriteProject(const TModel& model, const std::string& path);
+
+/// Reads a whole file; returns the platform's error text on failure.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
+
+}  // namespace vamora

@@ -1,0 +1,233 @@
+// Writing the project file: the tagged values of blocks A to E, and a safe replacement of the
+// file on disk.
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "files/project_file.h"
+#include "files/tagged_values.h"
+
+namespace vamora {
+
+namespace {
+
+void WriteIndexList(TaggedWriter& w, const std::vector<int>& list) {
+    w.writeInt(static_cast<std::int32_t>(list.size()));
+    for (int v : list)
+        w.writeInt(v);
+}
+
+void WriteType(TaggedWriter& w, const TTipStapa& t) {
+    w.writeString(t.NazivTipa);
+    w.writeReal(t.E);
+    w.writeReal(t.alpha);
+    w.writeReal(t.A);
+    w.writeReal(t.I);
+    // A reinforced-concrete type without its section is stored as a general one, so the file
+    // never promises a section it does not hold.
+    const bool ab = t.Tip == tipAB && t.ABpresjek.has_value();
+    w.writeInt(ab ? tipAB : (t.Tip == tipAB ? tipProizvoljan : t.Tip));
+    if (!ab) return;
+    const TABPresjek& s = *t.ABpresjek;
+    w.writeInt(s.Propisi);
+    w.writeInt(s.iB);
+    w.writeInt(s.iC);
+    w.writeInt(s.Sim);
+    w.writeInt(s.Presjek);
+    for (double v : {s.b, s.b0, s.h, s.h0, s.d1, s.d2, s.ZastSloj})
+        w.writeReal(v);
+}
+
+void WriteBlockA(TaggedWriter& w, const TModel& m) {
+    const auto& joints = m.Konstrukcija.Cvor;
+    const auto& members = m.Konstrukcija.Stap;
+    const std::size_t nCases = m.SlucajOpterecenja.size();
+    w.writeString(kProjectSignature);
+    w.writeInt(static_cast<std::int32_t>(joints.size()));
+    w.writeInt(static_cast<std::int32_t>(members.size()));
+    w.writeInt(static_cast<std::int32_t>(nCases));
+    w.writeInt(static_cast<std::int32_t>(m.KombOpterecenja.size()));
+    w.writeInt(static_cast<std::int32_t>(m.Opterecenje.size()));
+    w.writeInt(static_cast<std::int32_t>(m.TipStapa.size()));
+    w.writeReal(m.Sistem.KKontOpt);
+    for (const TTipStapa& t : m.TipStapa)
+        WriteType(w, t);
+    for (const TCvor& c : joints) {
+        w.writeReal(c.X);
+        w.writeReal(c.Y);
+        w.writeInt(c.Rx);
+        w.writeInt(c.Ry);
+        w.writeInt(c.Rt);
+        WriteIndexList(w, c.PridruzenoOpterecenje);
+    }
+    for (const TStap& s : members) {
+        w.writeInt(s.JI);
+        w.writeInt(s.JJ);
+        w.writeInt(s.IndexVeza);
+        w.writeInt(s.BrTipaStapa);
+        WriteIndexList(w, s.PridruzenoOpterecenje);
+        w.writeInt(s.Aa1.fi);
+        w.writeInt(s.Aa1.Kom);
+        w.writeInt(s.Aa2.fi);
+        w.writeInt(s.Aa2.Kom);
+    }
+    for (const auto& c : m.SlucajOpterecenja)
+        w.writeString(c.Naziv);
+    for (const auto& k : m.KombOpterecenja) {
+        w.writeString(k.Naziv);
+        // Exactly one factor per case; a missing factor counts as 0.
+        for (std::size_t i = 0; i < nCases; ++i)
+            w.writeReal(i < k.KoefSig.size() ? k.KoefSig[i] : 0.0);
+    }
+    for (const TOpterecenje& o : m.Opterecenje) {
+        w.writeInt(o.VrstaOpt);
+        w.writeInt(o.KoordPravac);
+        w.writeInt(o.Polozaj);
+        w.writeInt(o.SlucajOpt);
+        w.writeBool(o.px);
+        w.writeBool(o.py);
+        w.writeBool(o.pt);
+        for (double v : {o.X, o.Y, o.M, o.l1, o.l2})
+            w.writeReal(v);
+        w.writeString(o.NazivOpterecenja);
+    }
+}
+
+void WriteBlockB(TaggedWriter& w, const TBetEx& b) {
+    for (double v : {b.fi, b.hi, b.ecs, b.ast, b.b1, b.b2, b.Pd, b.gamaC, b.gamaS})
+        w.writeReal(v);
+}
+
+void WriteCatalogue(TaggedWriter& w, const std::vector<CatalogueRecord>& list,
+                    std::size_t valueCount) {
+    w.writeInt(static_cast<std::int32_t>(list.size()));
+    for (const auto& rec : list) {
+        w.writeString(rec.name);
+        for (std::size_t k = 0; k < valueCount; ++k)
+            w.writeReal(k < rec.values.size() ? rec.values[k] : 0.0);
+    }
+}
+
+void WriteBlockC(TaggedWriter& w, const TModel& m, const ProjectCatalogues* cat) {
+    w.writeReal(m.BetEx.alfa);
+    w.writeString(m.Sistem.sHeader[0]);
+    w.writeString(m.Sistem.sHeader[1]);
+    w.writeInt(m.Sistem.sHeaderAlign);
+    w.writeInt(static_cast<std::int32_t>(m.Masa.size()));
+    for (const TMasa& a : m.Masa) {
+        w.writeString(a.NazivMase);
+        w.writeInt(a.Polozaj);
+        w.writeInt(a.VrstaMase);
+        for (double v : {a.Mx, a.My, a.Irot, a.l1, a.l2})
+            w.writeReal(v);
+    }
+    for (const TCvor& c : m.Konstrukcija.Cvor)
+        WriteIndexList(w, c.PridruzeneMase);
+    for (const TStap& s : m.Konstrukcija.Stap)
+        WriteIndexList(w, s.PridruzeneMase);
+    w.writeInt(m.Sistem.BrojModova);
+    WriteCatalogue(w, cat ? cat->Beton : std::vector<CatalogueRecord>{}, 4);
+    WriteCatalogue(w, cat ? cat->Celik : std::vector<CatalogueRecord>{}, 3);
+}
+
+void WriteBlockD(TaggedWriter& w, const TModel& m) {
+    const TSistem& s = m.Sistem;
+    w.writeInt(static_cast<std::int32_t>(m.DinamickoOpterecenje.size()));
+    w.writeInt(s.BrTimeStep);
+    w.writeReal(s.TimeStep);
+    w.writeReal(s.DRatio);
+    w.writeInt(s.DinLoadType);
+    for (const auto& d : m.DinamickoOpterecenje) {
+        w.writeString(d.Naziv);
+        const std::size_t n = std::min(d.Time.size(), d.Value.size());
+        w.writeInt(static_cast<std::int32_t>(n));
+        for (std::size_t k = 0; k < n; ++k) {
+            w.writeReal(d.Time[k]);
+            w.writeReal(d.Value[k]);
+        }
+        w.writeInt(d.SlucajOpt);
+    }
+}
+
+void WriteBlockE(TaggedWriter& w, const TModel& m) {
+    for (const TCvor& c : m.Konstrukcija.Cvor)
+        for (double v : {c.springX, c.springY, c.springRot, c.csRotation})
+            w.writeReal(v);
+}
+
+std::string ErrnoText(const char* action, const std::string& path) {
+    return std::string(action) + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> SerializeProject(const TModel& model,
+                                           const ProjectCatalogues* catalogues) {
+    TaggedWriter w;
+    WriteBlockA(w, model);
+    WriteBlockB(w, model.BetEx);
+    WriteBlockC(w, model, catalogues);
+    WriteBlockD(w, model);
+    WriteBlockE(w, model);
+    return w.take();
+}
+
+std::optional<std::string> WriteFileAtomically(const std::string& path,
+                                               const std::vector<std::uint8_t>& bytes) {
+    const std::string temp = path + ".saving~";
+    errno = 0;
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return ErrnoText("Cannot create file", path);
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = ok && std::fflush(f) == 0;
+    int error = ok ? 0 : errno;
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        errno = error != 0 ? error : EIO;
+        std::string text = ErrnoText("Cannot write file", path);
+        std::remove(temp.c_str());
+        return text;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        return "Cannot write file " + path + ": " + ec.message();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteProject(const TModel& model, const std::string& path) {
+    return WriteFileAtomically(path, SerializeProject(model));
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
+    errno = 0;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        errno = EISDIR;
+        return ErrnoText("Cannot open file", path);
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return ErrnoText("Cannot open file", path);
+    out.clear();
+    std::uint8_t chunk[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        out.insert(out.end(), chunk, chunk + n);
+    const bool failed = std::ferror(f) != 0;
+    const int savedErrno = errno;
+    std::fclose(f);
+    if (failed) {
+        errno = savedErrno ? savedErrno : EIO;
+        return ErrnoText("Cannot read file", path);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vamora
