@@ -1,0 +1,151 @@
+#include "analysis/modal_analysis.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "analysis/masses.h"
+#include "analysis/modal_stiffness.h"
+#include "analysis/precheck.h"
+#include "analysis/profile_cholesky.h"
+#include "analysis/static_equations.h"
+#include "analysis/subspace_iteration.h"
+
+namespace vamora {
+namespace {
+
+std::string Figure(double v, const char* format) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+/// Sturm sequence check: the number of eigenvalues below a shift just above the largest one
+/// found must equal the number of modes found. Reuses the profile of K (its factor is no
+/// longer needed). Warns when a mode below the highest one found was skipped.
+void CheckMissingModes(const TModel& m, ModalSystem& sys, const std::vector<double>& massInternal,
+                       const std::vector<double>& values, Messages& msg) {
+    if (values.empty()) return;
+    const double top = *std::max_element(values.begin(), values.end());
+    if (!(top > 0)) return;
+    for (double rel : {1e-6, 1e-4}) {
+        const double sigma = top * (1 + rel);
+        AssembleModalStiffness(m, sys, msg);
+        for (std::int32_t r = 0; r < sys.K.Rows(); ++r)
+            sys.K.Diagonal(r) -= sigma * massInternal[static_cast<std::size_t>(r)];
+        const std::int32_t below = CountNegativePivots(sys.K);
+        if (below < 0) continue;  // a zero pivot at this shift: try one a little higher
+        if (below > static_cast<std::int32_t>(values.size()))
+            msg.warning("Modes may be missing below " + Figure(PeriodOf(top), "%.6f") + " s");
+        return;
+    }
+}
+
+void StoreResults(TModel& m, const ModalSystem& sys, const SubspaceResult& r) {
+    TModalResults res;
+    res.Iterations = r.iterations;
+    res.MFoundModes = r.m;
+    res.BrDodMod = r.e;
+    res.SSKMASA = r.massDofs;
+    res.MaxError = r.maxError;
+    res.VALUES = r.values;
+    res.M0 = r.M0;
+    res.K0 = r.K0;
+    m.ModalResults = std::move(res);
+    const std::size_t n = static_cast<std::size_t>(sys.counts.nFree);
+    const std::size_t modes = static_cast<std::size_t>(r.m);
+    auto& cvor = m.Konstrukcija.Cvor;
+    for (std::size_t j = 0; j < cvor.size(); ++j) {
+        TNiz* arrays[3] = {&cvor[j].modx, &cvor[j].mody, &cvor[j].modfi};
+        for (std::size_t d = 0; d < 3; ++d) {
+            arrays[d]->assign(modes, 0.0);
+            const std::int32_t e = sys.ID[d][j];
+            if (e < 0 || e >= sys.counts.nFree) continue;  // restrained: exactly zero
+            const std::size_t row = static_cast<std::size_t>(sys.pos[static_cast<std::size_t>(e)]);
+            for (std::size_t k = 0; k < modes; ++k)
+                (*arrays[d])[k] = r.modes[k * n + row];
+        }
+    }
+    m.Sistem.ProracunatModalSistem = true;
+}
+
+}  // namespace
+
+double PeriodOf(double omega2) {
+    return omega2 > 0 ? 2 * 3.14159265358979323846 / std::sqrt(omega2) : 0;
+}
+
+int NumberOfModesFromText(const std::string& text, int old) {
+    long long v = 0;
+    const auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || p != text.data() + text.size()) return std::clamp(old, 1, 32767);
+    if (ec == std::errc::result_out_of_range) return 32767;
+    if (ec != std::errc()) return std::clamp(old, 1, 32767);
+    return static_cast<int>(std::clamp<long long>(v, 1, 32767));
+}
+
+bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
+    TSistem& s = m.Sistem;
+    s.PrModalOK = AnalysisPrecheck(m, kNeedMasses, msg);
+    if (!s.PrModalOK) return false;
+    s.PrModalOK = false;
+
+    ModalSystem sys;
+    if (!PrepareModalSystem(m, sys)) {
+        msg.error("Modal analysis failed: the equations cannot be numbered");
+        return false;
+    }
+    const std::int32_t n = sys.counts.nFree;
+    progress.setMaximum(n + 100 + static_cast<int>(m.Konstrukcija.Stap.size()));
+    AssembleModalStiffness(m, sys, msg);
+    progress.step(static_cast<int>(m.Konstrukcija.Stap.size()));
+
+    const std::vector<double> massUser = AssembleMassDiagonal(m, sys.ID, n);
+    std::vector<double> massInternal(static_cast<std::size_t>(n), 0.0);
+    for (std::int32_t e = 0; e < n; ++e)
+        massInternal[static_cast<std::size_t>(sys.pos[static_cast<std::size_t>(e)])] =
+            massUser[static_cast<std::size_t>(e)];
+
+    const FactorResult f = FactorizeProfile(sys.K, kMinPivot, &progress);
+    if (f.status == FactorStatus::Singular) {
+        msg.error(kSingularMessage);
+        return false;
+    }
+    if (f.status == FactorStatus::NotFinite) {
+        msg.error("Modal analysis failed: the stiffness matrix is not a finite number at row " +
+                  std::to_string(f.row));
+        return false;
+    }
+    progress.processEvents();
+    if (progress.stopRequested()) return false;
+
+    const ProfileMatrix& L = sys.K;
+    const BlockSolver solve = [&L, n](double* block, int cols) {
+        for (int c = 0; c < cols; ++c)
+            SolveProfile(L, block + static_cast<std::size_t>(c) * static_cast<std::size_t>(n));
+    };
+    const SubspaceResult r = SubspaceIteration(n, massInternal, s.BrojModova, solve, progress);
+    switch (r.status) {
+        case SubspaceStatus::Ok:
+            break;
+        case SubspaceStatus::NoStartVector:
+            msg.warning("Greska pri formiranju pocetnog vectora");
+            return false;
+        case SubspaceStatus::Stopped:
+            return false;
+        case SubspaceStatus::Failed:
+            msg.error("Modal analysis failed: " + r.what);
+            return false;
+    }
+    if (!r.converged)
+        msg.warning("Subspace iteration did not converge in " +
+                    std::to_string(kSubspaceMaxIterations) +
+                    " iterations (largest eigenvalue change " + Figure(r.maxError, "%g") + ").");
+    StoreResults(m, sys, r);
+    CheckMissingModes(m, sys, massInternal, r.values, msg);
+    s.PrModalOK = true;
+    return true;
+}
+
+}  // namespace vamora

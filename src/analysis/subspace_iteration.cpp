@@ -1,0 +1,205 @@
+#include "analysis/subspace_iteration.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/modal_matrix.h"
+#include "model/basic_types.h"
+
+namespace vamora {
+namespace {
+
+/// n x q block, column-major.
+struct Block {
+    std::size_t n = 0, q = 0;
+    std::vector<double> v;
+    Block(std::size_t rows, std::size_t cols) : n(rows), q(cols), v(rows * cols, 0.0) {}
+    double* col(std::size_t c) { return v.data() + c * n; }
+    const double* col(std::size_t c) const { return v.data() + c * n; }
+};
+
+/// A^T B for two n x q blocks, each element summed in double precision (as MatMul does).
+TMatrica Project(const Block& A, const Block& B) {
+    TMatrica r(A.q, std::vector<long double>(B.q, 0.0L));
+    for (std::size_t i = 0; i < A.q; ++i) {
+        const double* a = A.col(i);
+        for (std::size_t j = 0; j < B.q; ++j) {
+            const double* b = B.col(j);
+            double s = 0;
+            for (std::size_t k = 0; k < A.n; ++k)
+                s += a[k] * b[k];
+            r[i][j] = s;
+        }
+    }
+    return r;
+}
+
+/// B = A * Q for an n x q block and a q x q matrix.
+Block Rotate(const Block& A, const TMatrica& Q) {
+    Block B(A.n, A.q);
+    for (std::size_t j = 0; j < A.q; ++j) {
+        double* b = B.col(j);
+        for (std::size_t k = 0; k < A.q; ++k) {
+            const double f = static_cast<double>(Q[k][j]);
+            if (f == 0) continue;
+            const double* a = A.col(k);
+            for (std::size_t i = 0; i < A.n; ++i)
+                b[i] += a[i] * f;
+        }
+    }
+    return B;
+}
+
+void MultiplyMass(const std::vector<double>& md, const Block& X, Block& Y) {
+    for (std::size_t c = 0; c < X.q; ++c)
+        for (std::size_t i = 0; i < X.n; ++i)
+            Y.col(c)[i] = md[i] * X.col(c)[i];
+}
+
+void SwapColumns(Block& B, std::size_t a, std::size_t b) {
+    std::swap_ranges(B.col(a), B.col(a) + B.n, B.col(b));
+}
+
+}  // namespace
+
+int SubspaceSize(int p, int massDofs) {
+    return std::max(0, std::min({2 * p, p + 8, massDofs}));
+}
+
+SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
+                                 const BlockSolver& solve, Progress& progress) {
+    SubspaceResult r;
+    const std::size_t n = static_cast<std::size_t>(std::max(nIn, 0));
+    r.massDofs = 0;
+    for (std::size_t i = 0; i < n && i < md.size(); ++i)
+        if (std::fabs(md[i]) > 1e-5) ++r.massDofs;
+    r.q = SubspaceSize(p, r.massDofs);
+    r.e = p < r.q ? r.q - p : 0;
+    r.m = r.q - r.e;
+    const std::size_t q = static_cast<std::size_t>(r.q);
+    if (q == 0 || md.size() < n) {
+        r.status = SubspaceStatus::NoStartVector;
+        return r;
+    }
+
+    // Starting vectors: column i is the mass of the i-th mass DOF, alone.
+    Block X(n, q), Y(n, q), Yb(n, q);
+    std::size_t g = 0;
+    for (std::size_t i = 0; i < q; ++i) {
+        while (g < n && !(std::fabs(md[g]) > 1e-5))
+            ++g;
+        if (g >= n) {
+            r.status = SubspaceStatus::NoStartVector;
+            return r;
+        }
+        X.col(i)[g] = md[g];
+        ++g;
+    }
+    MultiplyMass(md, X, Y);
+
+    std::vector<long double> lambda(q, 0.0L), lambdaOld(q, 0.0L);
+    TMatrica Kr, Mr, Q;
+    int it = 0;
+    auto fail = [&](std::string what) {
+        r.status = SubspaceStatus::Failed;
+        r.what = std::move(what);
+        return r;
+    };
+    for (;;) {
+        progress.step();
+        progress.processEvents();
+        if (progress.stopRequested()) {
+            r.status = SubspaceStatus::Stopped;
+            return r;
+        }
+        X.v = Y.v;  // X now holds the solution of K X = Y
+        solve(X.v.data(), static_cast<int>(q));
+        Kr = Project(X, Y);
+        MultiplyMass(md, X, Yb);
+        Mr = Project(X, Yb);
+        std::string what;
+        const JacobiResult jr = GeneralizedJacobi(Kr, Mr, Q, progress, what);
+        if (jr == JacobiResult::Stopped) {
+            r.status = SubspaceStatus::Stopped;
+            return r;
+        }
+        if (jr == JacobiResult::Failed) return fail(what);
+        for (std::size_t i = 0; i < q; ++i) {
+            lambda[i] = Kr[i][i] / Mr[i][i];
+            if (!std::isfinite(static_cast<double>(lambda[i])))
+                return fail("an eigenvalue of the projected problem is not a finite number");
+        }
+        long double maxErr = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(r.m); ++i)
+            maxErr = std::max(maxErr, std::fabs(lambdaOld[i] - lambda[i]));
+        r.maxError = static_cast<double>(maxErr);
+        if (maxErr <= kSubspaceTolerance) {
+            r.converged = true;
+            break;
+        }
+        if (it + 1 >= kSubspaceMaxIterations) {
+            // Give up; Y keeps the right-hand side of the last solve, so K X = Y still holds.
+            it = kSubspaceMaxIterations;
+            break;
+        }
+        Y = Rotate(Yb, Q);
+        for (std::size_t c = 0; c < q; ++c) {
+            double big = 0;
+            for (std::size_t i = 0; i < n; ++i)
+                big = std::max(big, std::fabs(Y.col(c)[i]));
+            if (!(big > 0) || !std::isfinite(big))
+                return fail("trial vector " + std::to_string(c) + " vanished");
+            for (std::size_t i = 0; i < n; ++i)
+                Y.col(c)[i] /= big;
+        }
+        for (std::size_t i = 0; i + 1 < q; ++i) {
+            std::size_t k = i;
+            for (std::size_t j = i + 1; j < q; ++j)
+                if (lambda[j] < lambda[k]) k = j;
+            if (k != i) {
+                std::swap(lambda[i], lambda[k]);
+                SwapColumns(Y, i, k);
+            }
+        }
+        lambdaOld = lambda;
+        ++it;
+    }
+    r.iterations = it;
+
+    // Ritz vectors X Q, with K X Q = Y Q for the right-hand side Y of the last solve, put in
+    // ascending order of their eigenvalues and normalised to unit generalized mass.
+    const Block Phi = Rotate(X, Q);
+    const Block KPhi = Rotate(Y, Q);
+    std::vector<std::size_t> order(q);
+    for (std::size_t i = 0; i < q; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return lambda[a] < lambda[b]; });
+    const std::size_t m = static_cast<std::size_t>(r.m);
+    r.values.resize(m);
+    r.modes.assign(n * m, 0.0);
+    r.M0.resize(m);
+    r.K0.resize(m);
+    for (std::size_t j = 0; j < m; ++j) {
+        const std::size_t c = order[j];
+        double mm = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            mm += Phi.col(c)[i] * md[i] * Phi.col(c)[i];
+        if (!(mm > 0) || !std::isfinite(mm))
+            return fail("mode " + std::to_string(j) + " has no generalized mass");
+        const double s = 1.0 / std::sqrt(mm);
+        double m0 = 0, k0 = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double x = Phi.col(c)[i] * s;
+            r.modes[j * n + i] = x;
+            m0 += x * md[i] * x;
+            k0 += x * KPhi.col(c)[i] * s;
+        }
+        r.values[j] = static_cast<double>(lambda[c]);
+        r.M0[j] = m0;
+        r.K0[j] = k0;
+    }
+    return r;
+}
+
+}  // namespace vamora
