@@ -25,12 +25,10 @@ void WriteType(TaggedWriter& w, const TTipStapa& t) {
     w.writeReal(t.alpha);
     w.writeReal(t.A);
     w.writeReal(t.I);
-    // A reinforced-concrete type without its section is stored as a general one, so the file
-    // never promises a section it does not hold.
-    const bool ab = t.Tip == tipAB && t.ABpresjek.has_value();
-    w.writeInt(ab ? tipAB : (t.Tip == tipAB ? tipProizvoljan : t.Tip));
-    if (!ab) return;
-    const TABPresjek& s = *t.ABpresjek;
+    w.writeInt(t.Tip);
+    if (t.Tip != tipAB) return;
+    // A reinforced-concrete type always carries its section (the default one when unset).
+    const TABPresjek s = t.ABpresjek.value_or(TABPresjek{});
     w.writeInt(s.Propisi);
     w.writeInt(s.iB);
     w.writeInt(s.iC);
