@@ -1,0 +1,131 @@
+#include "report/modal_dynamic_text.h"
+
+#include <cmath>
+#include <limits>
+
+#include "report/number_text.h"
+#include "report/text_common.h"
+
+namespace vamora {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586477;
+
+/// Number of modes whose eigenvalue is stored.
+int StoredModes(const TModalResults& r) {
+    const int found = r.MFoundModes < 0 ? 0 : r.MFoundModes;
+    const int values = static_cast<int>(r.VALUES.size());
+    return found < values ? found : values;
+}
+
+}  // namespace
+
+double PeriodOfEigenvalue(double lambda) {
+    if (!(lambda > 0)) return std::numeric_limits<double>::infinity();
+    return kTwoPi / std::sqrt(lambda);
+}
+
+std::string ModalResultsText(const TModel& m, bool periods, bool eigenvectors,
+                             const std::vector<int>& modes, char decimalSeparator) {
+    std::string out;
+    if (!m.ModalResults) return out;
+    const TModalResults& r = *m.ModalResults;
+    const int count = StoredModes(r);
+    const char sep = decimalSeparator;
+    TextLines t(out);
+
+    if (periods) {
+        t.line(FormatText("%10s    %15s   %15s   %15s   %15s",
+                          {"MODE", "Eigenvalue", "Circ.frq[rad/s]", "Freq [1/s]", "Period [s]"},
+                          sep));
+        t.line();
+        for (int i = 1; i <= count; ++i) {
+            const double lambda = r.VALUES[static_cast<std::size_t>(i - 1)];
+            const double omega = std::sqrt(lambda);  // NaN for a negative eigenvalue
+            t.line(FormatText("%10d    %15.6E   %15.6f   %15.6f   %15.6f",
+                              {i, lambda, omega, omega / kTwoPi, PeriodOfEigenvalue(lambda)}, sep));
+        }
+    }
+
+    if (eigenvectors) {
+        t.space();
+        t.line("Eigenvectors");
+        std::vector<int> list;
+        if (modes.empty()) {
+            for (int i = 0; i < count; ++i)
+                list.push_back(i);
+        } else {
+            for (int i : modes)
+                if (i >= 0 && i < count) list.push_back(i);
+        }
+        for (int mode : list) {
+            const int n = mode + 1;
+            const double period = PeriodOfEigenvalue(r.VALUES[static_cast<std::size_t>(mode)]);
+            t.line();
+            t.line(FormatText("%7s%2d T%d= %10.6f", {"MODE:", n, n, period}, sep));
+            t.line(FormatText("%10s   %15s   %15s   %15s", {"Joint", "X", "Y", "phi"}, sep));
+            const auto& joints = m.Konstrukcija.Cvor;
+            for (std::size_t j = 0; j < joints.size(); ++j) {
+                const TCvor& c = joints[j];
+                t.line(FormatText("%10d   %15.6f   %15.6f   %15.6f",
+                                  {static_cast<int>(j), ValueAt(c.modx, mode),
+                                   ValueAt(c.mody, mode), ValueAt(c.modfi, mode)},
+                                  sep));
+            }
+        }
+    }
+    return out;
+}
+
+std::string ModalCopyText(const TModel& m, bool periods, bool eigenvectors,
+                          const std::vector<int>& modes, char decimalSeparator) {
+    return CopyHeaderText(m) + "\r\n" +
+           ModalResultsText(m, periods, eigenvectors, modes, decimalSeparator);
+}
+
+std::string DynamicResultsText(const TModel& m, int timePoint, const ResultSections& sections,
+                               char decimalSeparator) {
+    std::string out;
+    TextLines t(out);
+    const int k = timePoint;
+    t.space();
+    t.space();
+    t.line(RuleLine('_'));
+    t.line("Dynamic analysis results at time: " +
+           FixedText(k * m.Sistem.TimeStep, 15, 2, decimalSeparator));
+    t.space();
+
+    ResultSource source{
+        "Displacements of joints",
+        "Reactions",
+        "Displacements and forces on members ends",
+        "Displacements and forces along members",
+        [k](const TCvor& c) {
+            return std::array<double, 3>{ValueAt(c.dinU, k), ValueAt(c.dinV, k),
+                                         ValueAt(c.dinfi, k)};
+        },
+        [](const TCvor& c) { return c.Rx != 0 || c.Ry != 0 || c.Rt != 0; },
+        [k](const TCvor& c) {
+            return std::array<double, 3>{ValueAt(c.dinRx, k), ValueAt(c.dinRy, k),
+                                         ValueAt(c.dinRt, k)};
+        },
+        [k](const TStap& s) { return VectorAt(s.dinq, k); },
+        [k](const TStap& s) { return VectorAt(s.dinFres, k); },
+        [&m](int member) -> const std::vector<TTackaDijagrama>* {
+            if (member < 0 || member >= static_cast<int>(m.DinTacke.size())) return nullptr;
+            const TTackeNaStapu& entry = m.DinTacke[static_cast<std::size_t>(member)];
+            if (entry.empty()) return nullptr;
+            return &entry.front();
+        },
+    };
+    WriteResultSections(t, m, sections, source, decimalSeparator);
+    return out;
+}
+
+std::string DynamicCopyText(const TModel& m, int timePoint, const ResultSections& sections,
+                            char decimalSeparator) {
+    return CopyHeaderText(m) + DynamicResultsText(m, timePoint, sections, decimalSeparator);
+}
+
+}  // namespace vamora

@@ -1,0 +1,35 @@
+#pragma once
+// Fixed-width texts of the modal results (periods table, mode shapes) and of the dynamic
+// results at one time point. Lines end with CR LF.
+
+#include <string>
+#include <vector>
+
+#include "model/model.h"
+#include "report/result_sections.h"
+
+namespace vamora {
+
+/// Modal text: the periods table when `periods`, the mode shapes of `modes` (0-based, in the
+/// given order; all found modes when empty) when `eigenvectors`. Empty without modal results.
+std::string ModalResultsText(const TModel& m, bool periods, bool eigenvectors,
+                             const std::vector<int>& modes, char decimalSeparator);
+
+/// What the modal copy command produces: the copy header, an empty line, the modal text.
+std::string ModalCopyText(const TModel& m, bool periods, bool eigenvectors,
+                          const std::vector<int>& modes, char decimalSeparator);
+
+/// Dynamic text at time point `timePoint` (0..BrTimeStep): the static layout with the dynamic
+/// arrays (an absent entry reads as 0); the along-member section lists the points of
+/// m.DinTacke, which the caller has computed for this time point.
+std::string DynamicResultsText(const TModel& m, int timePoint, const ResultSections& sections,
+                               char decimalSeparator);
+
+/// What the dynamic copy command produces: the copy header, then the dynamic text.
+std::string DynamicCopyText(const TModel& m, int timePoint, const ResultSections& sections,
+                            char decimalSeparator);
+
+/// Period 2*pi/omega of a mode from its eigenvalue omega^2 (infinite when omega^2 <= 0).
+double PeriodOfEigenvalue(double lambda);
+
+}  // namespace vamora
