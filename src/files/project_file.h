@@ -83,6 +83,11 @@ OpenResult OpenProject(TModel& model, const std::string& path, const SettingsSto
 std::vector<std::uint8_t> SerializeProject(const TModel& model,
                                            const ProjectCatalogues* catalogues = nullptr);
 
+/// The bytes of an older layout (20, 25, 26, 27 or 28): its signature and only its blocks. The
+/// program writes only the newest one; older ones serve tests and the fuzzing corpus.
+std::vector<std::uint8_t> SerializeProjectLayout(const TModel& model, int version,
+                                                 const ProjectCatalogues* catalogues = nullptr);
+
 /// Writes bytes to `path` safely: into a temporary file in the same folder, flushed, then
 /// renamed over the target, so a failure never destroys the previous file. Returns the
 /// platform's error text on failure.

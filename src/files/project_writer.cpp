@@ -38,11 +38,11 @@ void WriteType(TaggedWriter& w, const TTipStapa& t) {
         w.writeReal(v);
 }
 
-void WriteBlockA(TaggedWriter& w, const TModel& m) {
+void WriteBlockA(TaggedWriter& w, const TModel& m, const std::string& signature) {
     const auto& joints = m.Konstrukcija.Cvor;
     const auto& members = m.Konstrukcija.Stap;
     const std::size_t nCases = m.SlucajOpterecenja.size();
-    w.writeString(kProjectSignature);
+    w.writeString(signature);
     w.writeInt(static_cast<std::int32_t>(joints.size()));
     w.writeInt(static_cast<std::int32_t>(members.size()));
     w.writeInt(static_cast<std::int32_t>(nCases));
@@ -161,15 +161,20 @@ std::string ErrnoText(const char* action, const std::string& path) {
 
 }  // namespace
 
+std::vector<std::uint8_t> SerializeProjectLayout(const TModel& model, int version,
+                                                 const ProjectCatalogues* catalogues) {
+    TaggedWriter w;
+    WriteBlockA(w, model, "VAMORA" + std::to_string(version));
+    if (version >= 25) WriteBlockB(w, model.BetEx);
+    if (version >= 26) WriteBlockC(w, model, catalogues);
+    if (version >= 27) WriteBlockD(w, model);
+    if (version >= 28) WriteBlockE(w, model);
+    return w.take();
+}
+
 std::vector<std::uint8_t> SerializeProject(const TModel& model,
                                            const ProjectCatalogues* catalogues) {
-    TaggedWriter w;
-    WriteBlockA(w, model);
-    WriteBlockB(w, model.BetEx);
-    WriteBlockC(w, model, catalogues);
-    WriteBlockD(w, model);
-    WriteBlockE(w, model);
-    return w.take();
+    return SerializeProjectLayout(model, 28, catalogues);
 }
 
 std::optional<std::string> WriteFileAtomically(const std::string& path,
