@@ -7,9 +7,9 @@
 
 namespace vamora {
 
-/// Static results: ProracunatSistem := Omoguceno. With Omoguceno false the static diagram
-/// points and every joint's and member's static result arrays are emptied, and the dynamic
-/// results go too. With SetModal the modal results follow Omoguceno as well.
+/// Static results: ProracunatSistem := Omoguceno ("enabled": results current). With false the
+/// static diagram points and every joint's and member's static result arrays are emptied, and the
+/// dynamic results go too. With SetModal the modal results follow Omoguceno as well.
 void PostaviPromjenjeno(TModel& m, bool Omoguceno, bool SetModal);
 
 /// Modal results: ProracunatModalSistem := Omoguceno; with false ModalResults is freed and
