@@ -1,0 +1,158 @@
+#include "report/report_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "analysis/static_run.h"
+#include "model/messages.h"
+
+namespace vamora::test {
+
+TModel CantileverProject() {
+    TModel m;
+    m.Sistem.Path = "cantilever.vmr";
+    m.TipStapa = {TTipStapa{}};
+    m.TipStapa[0].NazivTipa = "STEEL";  // E 2e8 kN/m2, A 0.01 m2, I 1e-4 m4, alpha 1.2e-5
+    m.Konstrukcija.Cvor = {TCvor(0, 0), TCvor(kL, 0)};
+    TCvor& base = m.Konstrukcija.Cvor[0];
+    base.Rx = base.Ry = base.Rt = 1;
+    m.Konstrukcija.Stap = {TStap(0, 1, 0, 0)};
+
+    m.SlucajOpterecenja = {TSlucajOpterecenja("G"), TSlucajOpterecenja("Q")};
+    TKombOpterecenja comb;
+    comb.Naziv = "COMB1";
+    comb.KoefSig = {1.35, 1.5};
+    m.KombOpterecenja = {comb};
+
+    TOpterecenje point;  // joint load, global
+    point.VrstaOpt = vrKonc;
+    point.KoordPravac = 1;
+    point.SlucajOpt = 0;
+    point.Y = -kP;
+    point.NazivOpterecenja = "TIP";
+    TOpterecenje uniform;  // whole member, global Y, relative positions 0..1
+    uniform.VrstaOpt = vrRasp;
+    uniform.KoordPravac = 3;
+    uniform.Polozaj = 1;
+    uniform.SlucajOpt = 1;
+    uniform.l1 = 0;
+    uniform.l2 = 1;
+    uniform.X = -kQ;
+    uniform.Y = -kQ;
+    uniform.NazivOpterecenja = "SNOW";
+    m.Opterecenje = {point, uniform};
+    m.Konstrukcija.Cvor[1].PridruzenoOpterecenje = {0};
+    m.Konstrukcija.Stap[0].PridruzenoOpterecenje = {1};
+
+    TMasa mass;
+    mass.NazivMase = "TIPMASS";
+    mass.VrstaMase = vrKoncM;
+    mass.My = 1.0;
+    m.Masa = {mass};
+    m.Konstrukcija.Cvor[1].PridruzeneMase = {0};
+
+    TSistem& s = m.Sistem;
+    s.BrojTipova = 1;
+    s.BrojSlucajevaOpt = 2;
+    s.BrojKombOpt = 1;
+    s.BrAnSl = 3;
+    s.BrojOpterecenja = 2;
+    s.BrojMasa = 1;
+    s.BrojModova = 1;
+    s.BrTacNaSt = 4;
+    return m;
+}
+
+TModel CantileverWithResults() {
+    TModel m = CantileverProject();
+    RecordingMessages messages;
+    CountingProgress progress;
+    const bool staticOk = StaticAnalysis(m, messages, progress);
+    EXPECT_TRUE(staticOk) << messages.last();
+    m.Sistem.ProracunatSistem = staticOk;
+
+    // Modal results by hand: one mode, omega^2 = 3 E I / (m L^3) for the tip mass of 1 t,
+    // mass-normalised (tip deflection 1/sqrt(m)), tip rotation 3/(2L) times the deflection.
+    TModalResults modal;
+    modal.MFoundModes = 1;
+    modal.SSKMASA = 1;
+    modal.Iterations = 2;
+    modal.VALUES = {3 * kEI / (1.0 * kL * kL * kL)};
+    m.ModalResults = modal;
+    m.Konstrukcija.Cvor[0].modx = m.Konstrukcija.Cvor[0].mody = {0.0};
+    m.Konstrukcija.Cvor[0].modfi = {0.0};
+    m.Konstrukcija.Cvor[1].modx = {0.0};
+    m.Konstrukcija.Cvor[1].mody = {1.0};
+    m.Konstrukcija.Cvor[1].modfi = {3.0 / (2.0 * kL)};
+    m.Sistem.ProracunatModalSistem = true;
+
+    // Time history by hand: steps 0, 1, 2 of 0.1 s.
+    m.Sistem.TimeStep = 0.1;
+    m.Sistem.BrTimeStep = 2;
+    TCvor& base = m.Konstrukcija.Cvor[0];
+    TCvor& tip = m.Konstrukcija.Cvor[1];
+    base.dinU = base.dinV = base.dinfi = {0, 0, 0};
+    base.dinRx = {0, 0, 0};
+    base.dinRy = {0, 7.5, 2.5};
+    base.dinRt = {0, 15.0, 5.0};
+    tip.dinU = {0, 0, 0};
+    tip.dinV = {0, -0.001, -0.0003};
+    tip.dinfi = {0, -0.00075, -0.000225};
+    TStap& bar = m.Konstrukcija.Stap[0];
+    bar.dinq = {TVektor6{}, TVektor6{0, 0, 0, 0, -0.001, -0.00075},
+                TVektor6{0, 0, 0, 0, -0.0003, -0.000225}};
+    bar.dinFres = {TVektor6{}, TVektor6{0, -7.5, -15.0, 0, -7.5, 0},
+                   TVektor6{0, -2.5, -5.0, 0, -2.5, 0}};
+    // Points of time step 1 (a tip force of 7.5 kN): the first point, then the divisions.
+    m.DinTacke.assign(1, TTackeNaStapu(1));
+    auto& pts = m.DinTacke[0][0];
+    pts.push_back(TTackaDijagrama{0, 0, 0, -15.0, -7.5, 0, 0, kTacBoundary});
+    for (int i = 0; i <= 4; ++i) {
+        const double x = 0.5 * i;
+        // v = -F x^2 (3L - x) / (6EI), f = -F x (2L - x) / (2EI), M = -F (L - x), T = -F.
+        const double F = 7.5;
+        pts.push_back(TTackaDijagrama{0, -F * x * x * (3 * kL - x) / (6 * kEI),
+                                      -F * x * (2 * kL - x) / (2 * kEI), -F * (kL - x), -F, 0, x,
+                                      kTacRegular});
+    }
+    m.Sistem.ProracunatDinSistem = true;
+    return m;
+}
+
+std::string ReadGolden(const std::string& name) {
+    std::ifstream in(std::string(VAMORA_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ExpectGolden(const std::string& name, const std::string& actual) {
+    const char* update = std::getenv("VAMORA_UPDATE_GOLDEN");
+    if (update != nullptr && std::string(update) == "1") {
+        std::ofstream out(std::string(VAMORA_GOLDEN_DIR) + "/" + name, std::ios::binary);
+        out << actual;
+        return;
+    }
+    const std::string expected = ReadGolden(name);
+    if (expected == actual) return;
+    std::istringstream a(actual), e(expected);
+    std::string la, le;
+    int line = 1;
+    while (true) {
+        const bool ga = static_cast<bool>(std::getline(a, la));
+        const bool ge = static_cast<bool>(std::getline(e, le));
+        if (!ga && !ge) break;
+        if (la != le || ga != ge) {
+            ADD_FAILURE() << name << " differs at line " << line << "\n  expected: [" << le
+                          << "]\n  actual:   [" << la << "]";
+            return;
+        }
+        ++line;
+    }
+    ADD_FAILURE() << name << " differs (line ends or trailing bytes)";
+}
+
+}  // namespace vamora::test
