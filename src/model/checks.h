@@ -28,7 +28,7 @@ bool CheckReleaseMask(std::uint8_t indexVeza, Messages& msg);
 /// any other refused toggle "Member is unstable!" (both errors).
 bool CheckReleaseToggle(std::uint8_t current, std::uint8_t bit, Messages& msg);
 
-/// Whether a point or distributed load lies on member iStap (other kinds always fit).
+/// Whether a point or distributed load lies on the member (other kinds always fit).
 /// False for an invalid member or joint index.
 bool LoadFitsMember(const std::vector<TCvor>& cvor, const TStap& stap, const TOpterecenje& opt);
 

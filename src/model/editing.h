@@ -2,7 +2,8 @@
 // Adding, copying and deleting model objects. These operations keep the counters of TSistem
 // equal to the vector sizes, keep Tacke and DinTacke one entry per member, and renumber every
 // index that pointed past a removed entry. They do not clear results or mark the project as
-// changed: the edits built on them (assignment.h, tables.h) and the dialogs do that, so that
+// changed: the edits built on them (assignment.h, tables.h, structure_edits.h, member_types.h) and
+// the dialogs do that, so that
 // the file reader and the generators can use them too. An index outside its range is refused
 // without a message and leaves the model unchanged.
 
