@@ -1,0 +1,35 @@
+#include "analysis/numbering.h"
+
+#include <limits>
+
+namespace vamora {
+
+bool NumberEquations(const TModel& m, TIDMatrica& ID, EquationCounts& counts) {
+    const auto& joints = m.Konstrukcija.Cvor;
+    ID.clear();
+    counts = EquationCounts{};
+    if (joints.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 3))
+        return false;
+    const auto n = joints.size();
+    ID.assign(3, std::vector<std::int32_t>(n, 0));
+    std::int32_t next = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool restrainedPass = pass == 1;
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::uint8_t r[3] = {joints[j].Rx, joints[j].Ry, joints[j].Rt};
+            for (int k = 0; k < 3; ++k)
+                if ((r[k] != 0) == restrainedPass) ID[static_cast<std::size_t>(k)][j] = next++;
+        }
+        if (pass == 0) counts.nFree = next;
+    }
+    counts.nDOF = next;
+    counts.nFixed = counts.nDOF - counts.nFree;
+    return true;
+}
+
+std::array<std::int32_t, 6> MemberCode(const TIDMatrica& ID, int JI, int JJ) {
+    const auto i = static_cast<std::size_t>(JI), j = static_cast<std::size_t>(JJ);
+    return {ID[0][i], ID[1][i], ID[2][i], ID[0][j], ID[1][j], ID[2][j]};
+}
+
+}  // namespace vamora

@@ -1,0 +1,29 @@
+#pragma once
+// Equation numbers of the joints' degrees of freedom: free directions first, then the restrained
+// ones, each pass over the joints in index order (x, y, rotation). These are the numbers the user
+// and the study mode see; the solver may factorise in another order internally (ordering.h).
+
+#include <cstdint>
+
+#include "model/basic_types.h"
+#include "model/model.h"
+
+namespace vamora {
+
+/// Sizes of the equation system.
+struct EquationCounts {
+    std::int32_t nDOF = 0;    // 3 per joint
+    std::int32_t nFree = 0;   // equations 0 .. nFree-1
+    std::int32_t nFixed = 0;  // equations nFree .. nDOF-1
+};
+
+/// Fills ID (3 rows x joints): ID[k][j] is the equation of direction k (0 x, 1 y, 2 rotation)
+/// of joint j. A restraint byte other than 0 counts as restrained. Returns false (and leaves ID
+/// empty) when the joints cannot be numbered in 32-bit equation numbers.
+bool NumberEquations(const TModel& m, TIDMatrica& ID, EquationCounts& counts);
+
+/// The three equation numbers of a member's start joint, then of its end joint (the member's
+/// code vector). The joints must be valid indices of ID.
+std::array<std::int32_t, 6> MemberCode(const TIDMatrica& ID, int JI, int JJ);
+
+}  // namespace vamora

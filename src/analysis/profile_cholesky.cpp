@@ -1,0 +1,81 @@
+#include "analysis/profile_cholesky.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vamora {
+namespace {
+
+/// Dot product with four partial sums, so that the loop pipelines and vectorises.
+inline double Dot(const double* a, const double* b, std::int32_t n) {
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::int32_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
+    }
+    for (; k < n; ++k)
+        s0 += a[k] * b[k];
+    return (s0 + s1) + (s2 + s3);
+}
+
+}  // namespace
+
+FactorResult FactorizeProfile(ProfileMatrix& K, double minPivot, Progress* progress) {
+    const std::int32_t n = K.Rows();
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t fi = K.First(i);
+        double* Li = K.Row(i);
+        for (std::int32_t j = fi; j < i; ++j) {
+            const std::int32_t fj = K.First(j);
+            const std::int32_t s = std::max(fi, fj);
+            const double* Lj = K.Row(j);
+            Li[j - fi] = (Li[j - fi] - Dot(Li + (s - fi), Lj + (s - fj), j - s)) / Lj[j - fj];
+        }
+        const double x = Li[i - fi] - Dot(Li, Li, i - fi);
+        if (!std::isfinite(x)) return {FactorStatus::NotFinite, i};
+        if (x < minPivot) return {FactorStatus::Singular, i};
+        Li[i - fi] = std::sqrt(x);
+        if (progress) progress->step();
+    }
+    return {};
+}
+
+void ForwardSubstitute(const ProfileMatrix& L, double* x) {
+    for (std::int32_t i = 0; i < L.Rows(); ++i) {
+        const std::int32_t fi = L.First(i);
+        const double* Li = L.Row(i);
+        x[i] = (x[i] - Dot(Li, x + fi, i - fi)) / Li[i - fi];
+    }
+}
+
+void BackwardSubstitute(const ProfileMatrix& L, double* x) {
+    for (std::int32_t i = L.Rows() - 1; i >= 0; --i) {
+        const std::int32_t fi = L.First(i);
+        const double* Li = L.Row(i);
+        const double xi = x[i] / Li[i - fi];
+        x[i] = xi;
+        // Column i of L^T is row i of L: remove x_i from the equations above.
+        for (std::int32_t c = fi; c < i; ++c)
+            x[c] -= Li[c - fi] * xi;
+    }
+}
+
+void SolveProfile(const ProfileMatrix& L, double* x) {
+    ForwardSubstitute(L, x);
+    BackwardSubstitute(L, x);
+}
+
+double FactorizationFlops(const ProfileMatrix& K) {
+    double flops = 0;
+    for (std::int32_t i = 0; i < K.Rows(); ++i) {
+        const std::int32_t fi = K.First(i);
+        for (std::int32_t j = fi; j <= i; ++j)
+            flops += static_cast<double>(j - std::max(fi, j < i ? K.First(j) : fi));
+    }
+    return flops;
+}
+
+}  // namespace vamora

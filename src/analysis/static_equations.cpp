@@ -1,0 +1,323 @@
+#include "analysis/static_equations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "analysis/ordering.h"
+#include "analysis/profile_cholesky.h"
+
+namespace vamora {
+
+const char* const kSingularMessage =
+    "System of equations cannot be solved because of singularity of stiffness matrix.\n"
+    "The reason can be:\n"
+    "\u2022 Structure or parts of the structure can be moved as a rigid body,\n"
+    "\u2022 Inappropriate values of member stiffness.";
+const char* const kNotSolvableMessage = "Equation system cannot be solved";
+
+namespace {
+
+/// Coefficients smaller than this are not assembled.
+constexpr double kTinyCoefficient = 1e-12;
+/// Refinement stops when a correction is this small relative to the solution.
+constexpr long double kRefinementTolerance = 1e-18L;
+constexpr int kMaxRefinementSteps = 10;
+
+bool ValidJoint(const TModel& m, int j) {
+    return j >= 0 && static_cast<std::size_t>(j) < m.Konstrukcija.Cvor.size();
+}
+
+/// y = K_ff x over the free block (user numbering), in extended precision.
+void MultiplyFree(const AssembledMatrix& K, std::int32_t nFree, const std::vector<long double>& x,
+                  std::vector<long double>& y) {
+    std::fill(y.begin(), y.end(), 0.0L);
+    for (std::int32_t r = 0; r < nFree; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        for (std::size_t k = K.RowBegin(r); k < K.RowEnd(r); ++k) {
+            const auto c = static_cast<std::size_t>(K.Column(k));
+            const long double v = K.Value(k);
+            y[ur] += v * x[c];
+            if (c != ur) y[c] += v * x[ur];
+        }
+    }
+}
+
+/// Copies the free block of K into the profile L in the internal order.
+bool FillProfile(StaticWork& w) {
+    const std::int32_t nFree = w.counts.nFree;
+    std::vector<std::int32_t> first(static_cast<std::size_t>(nFree));
+    for (std::int32_t p = 0; p < nFree; ++p)
+        first[static_cast<std::size_t>(p)] = p;
+    auto place = [&w](std::int32_t r, std::int32_t c) {
+        const std::int32_t a = w.order[static_cast<std::size_t>(r)];
+        const std::int32_t b = w.order[static_cast<std::size_t>(c)];
+        return std::pair{std::max(a, b), std::min(a, b)};
+    };
+    for (std::int32_t r = 0; r < nFree; ++r)
+        for (std::size_t k = w.K.RowBegin(r); k < w.K.RowEnd(r); ++k) {
+            auto [hi, lo] = place(r, w.K.Column(k));
+            auto& f = first[static_cast<std::size_t>(hi)];
+            f = std::min(f, lo);
+        }
+    if (!w.L.Allocate(std::move(first))) return false;
+    for (std::int32_t r = 0; r < nFree; ++r)
+        for (std::size_t k = w.K.RowBegin(r); k < w.K.RowEnd(r); ++k) {
+            auto [hi, lo] = place(r, w.K.Column(k));
+            w.L.At(hi, lo) = static_cast<double>(w.K.Value(k));
+        }
+    return true;
+}
+
+/// Solves K_ff x = b with the factor in w.L, refining x against the extended-precision K.
+/// Returns false when the solution is not finite.
+bool SolveRefined(StaticWork& w, const std::vector<long double>& b, std::vector<long double>& x) {
+    const auto n = static_cast<std::size_t>(w.counts.nFree);
+    std::vector<double> t(n);
+    std::vector<long double> r(n);
+    auto solveInto = [&](const std::vector<long double>& rhs) {
+        for (std::size_t e = 0; e < n; ++e)
+            t[static_cast<std::size_t>(w.order[e])] = static_cast<double>(rhs[e]);
+        SolveProfile(w.L, t.data());
+    };
+    solveInto(b);
+    for (std::size_t e = 0; e < n; ++e)
+        x[e] = t[static_cast<std::size_t>(w.order[e])];
+    long double previous = HUGE_VALL;
+    for (int step = 0; step < kMaxRefinementSteps; ++step) {
+        MultiplyFree(w.K, w.counts.nFree, x, r);
+        for (std::size_t e = 0; e < n; ++e)
+            r[e] = b[e] - r[e];
+        solveInto(r);
+        long double dmax = 0, xmax = 0;
+        for (std::size_t e = 0; e < n; ++e) {
+            dmax = std::max(
+                dmax, std::fabs(static_cast<long double>(t[static_cast<std::size_t>(w.order[e])])));
+            xmax = std::max(xmax, std::fabs(x[e]));
+        }
+        if (!std::isfinite(dmax)) return false;
+        if (dmax >= previous) break;  // no longer improving: rounding level reached
+        for (std::size_t e = 0; e < n; ++e)
+            x[e] += t[static_cast<std::size_t>(w.order[e])];
+        ++w.refinementSteps;
+        previous = dmax;
+        if (dmax <= kRefinementTolerance * xmax) break;
+    }
+    for (long double v : x)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+void Fail(TModel& m, Messages& msg, const char* text) {
+    msg.error(text);
+    m.Sistem.PrStaticOK = false;
+}
+
+}  // namespace
+
+bool PrepareStaticWork(const TModel& m, StaticWork& w) {
+    w.K.Clear();
+    w.L.Clear();
+    w.refinementSteps = 0;
+    if (!NumberEquations(m, w.ID, w.counts)) return false;
+    const auto& members = m.Konstrukcija.Stap;
+    std::vector<std::array<std::int32_t, 6>> codes;
+    std::vector<std::pair<int, int>> edges;
+    codes.reserve(members.size());
+    edges.reserve(members.size());
+    for (const TStap& s : members) {
+        if (!ValidJoint(m, s.JI) || !ValidJoint(m, s.JJ)) continue;
+        codes.push_back(MemberCode(w.ID, s.JI, s.JJ));
+        edges.emplace_back(s.JI, s.JJ);
+    }
+    w.K.BuildPattern(w.counts.nDOF, codes);
+    if (w.bandwidthOrder) {
+        const auto nJoints = static_cast<std::int32_t>(m.Konstrukcija.Cvor.size());
+        w.order = FreeEquationOrder(w.ID, w.counts.nFree, ReverseCuthillMcKee(nJoints, edges));
+    } else {
+        w.order = IdentityOrder(w.counts.nFree);
+    }
+    w.nCases = static_cast<std::int32_t>(m.SlucajOpterecenja.size());
+    const auto nDOF = static_cast<std::size_t>(w.counts.nDOF);
+    w.P.assign(static_cast<std::size_t>(w.nCases), std::vector<long double>(nDOF, 0.0L));
+    w.D.assign(static_cast<std::size_t>(w.nCases), std::vector<long double>(nDOF, 0.0L));
+    return true;
+}
+
+void AssembleMember(const TModel& m, StaticWork& w, int iStap, const TMatrica66& Ke,
+                    const TNizVektor6& tempF) {
+    if (iStap < 0 || static_cast<std::size_t>(iStap) >= m.Konstrukcija.Stap.size()) return;
+    const TStap& s = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
+    if (!ValidJoint(m, s.JI) || !ValidJoint(m, s.JJ)) return;
+    const auto code = MemberCode(w.ID, s.JI, s.JJ);
+    for (std::size_t a = 0; a < 6; ++a)
+        for (std::size_t b = 0; b < 6; ++b)
+            if (std::fabs(Ke[a][b]) >= kTinyCoefficient && code[a] >= code[b])
+                w.K.Add(code[a], code[b], Ke[a][b]);
+    const std::size_t nc = std::min(tempF.size(), w.P.size());
+    for (std::size_t c = 0; c < nc; ++c)
+        for (std::size_t a = 0; a < 6; ++a)
+            w.P[c][static_cast<std::size_t>(code[a])] += tempF[c][a];
+}
+
+void AddJointLoads(const TModel& m, StaticWork& w, int c, int j) {
+    if (!ValidJoint(m, j) || c < 0 || static_cast<std::size_t>(c) >= w.P.size()) return;
+    const auto uj = static_cast<std::size_t>(j);
+    for (int l : m.Konstrukcija.Cvor[uj].PridruzenoOpterecenje) {
+        if (l < 0 || static_cast<std::size_t>(l) >= m.Opterecenje.size()) continue;
+        const TOpterecenje& o = m.Opterecenje[static_cast<std::size_t>(l)];
+        if (o.SlucajOpt != c || o.VrstaOpt != vrKonc) continue;
+        auto& p = w.P[static_cast<std::size_t>(c)];
+        p[static_cast<std::size_t>(w.ID[0][uj])] += o.X;
+        p[static_cast<std::size_t>(w.ID[1][uj])] += o.Y;
+        p[static_cast<std::size_t>(w.ID[2][uj])] += o.M;
+    }
+}
+
+void AddPrescribedDisplacements(const TModel& m, StaticWork& w, int c, int j) {
+    if (!ValidJoint(m, j) || c < 0 || static_cast<std::size_t>(c) >= w.D.size()) return;
+    const auto uj = static_cast<std::size_t>(j);
+    for (int l : m.Konstrukcija.Cvor[uj].PridruzenoOpterecenje) {
+        if (l < 0 || static_cast<std::size_t>(l) >= m.Opterecenje.size()) continue;
+        const TOpterecenje& o = m.Opterecenje[static_cast<std::size_t>(l)];
+        if (o.SlucajOpt != c || o.VrstaOpt != vrPom) continue;
+        auto& d = w.D[static_cast<std::size_t>(c)];
+        d[static_cast<std::size_t>(w.ID[0][uj])] += o.X;
+        d[static_cast<std::size_t>(w.ID[1][uj])] += o.Y;
+        d[static_cast<std::size_t>(w.ID[2][uj])] += o.M;
+    }
+}
+
+void AddSprings(const TModel& m, StaticWork& w) {
+    const auto& joints = m.Konstrukcija.Cvor;
+    for (std::size_t j = 0; j < joints.size() && j < w.ID[0].size(); ++j) {
+        const double k[3] = {joints[j].springX, joints[j].springY, joints[j].springRot};
+        for (std::size_t d = 0; d < 3; ++d) {
+            const std::int32_t e = w.ID[d][j];
+            if (std::fabs(k[d]) > kTinyCoefficient && e < w.counts.nFree) w.K.Add(e, e, k[d]);
+        }
+    }
+}
+
+void MovePrescribedDisplacements(StaticWork& w) {
+    const std::int32_t nFree = w.counts.nFree;
+    for (std::size_t c = 0; c < w.P.size(); ++c) {
+        auto& p = w.P[c];
+        const auto& d = w.D[c];
+        bool any = false;
+        for (std::size_t r = static_cast<std::size_t>(nFree); r < d.size(); ++r)
+            any = any || d[r] != 0.0L;
+        if (!any) continue;
+        for (std::int32_t r = nFree; r < w.counts.nDOF; ++r)
+            for (std::size_t k = w.K.RowBegin(r); k < w.K.RowEnd(r); ++k) {
+                const std::int32_t col = w.K.Column(k);
+                if (col < nFree)
+                    p[static_cast<std::size_t>(col)] -=
+                        w.K.Value(k) * d[static_cast<std::size_t>(r)];
+            }
+    }
+}
+
+bool FactorizeAndSubstitute(TModel& m, StaticWork& w, Messages& msg, Progress& progress) {
+    const std::int32_t nFree = w.counts.nFree;
+    try {
+        if (!FillProfile(w)) {
+            Fail(m, msg, kNotSolvableMessage);
+            return false;
+        }
+        const FactorResult f = FactorizeProfile(w.L, kMinPivot, &progress);
+        if (f.status != FactorStatus::Ok) {
+            Fail(m, msg,
+                 f.status == FactorStatus::Singular ? kSingularMessage : kNotSolvableMessage);
+            return false;
+        }
+        const auto n = static_cast<std::size_t>(nFree);
+        std::vector<long double> b(n), x(n);
+        w.refinementSteps = 0;
+        for (std::size_t c = 0; c < w.P.size(); ++c) {
+            std::copy_n(w.P[c].begin(), n, b.begin());
+            if (!SolveRefined(w, b, x)) {
+                Fail(m, msg, kNotSolvableMessage);
+                return false;
+            }
+            std::copy_n(x.begin(), n, w.D[c].begin());
+        }
+    } catch (const std::bad_alloc&) {
+        Fail(m, msg, kNotSolvableMessage);
+        return false;
+    }
+    progress.step(nFree);  // forward substitution
+    progress.step(nFree);  // backward substitution
+    return true;
+}
+
+void FormReactions(StaticWork& w) {
+    const std::int32_t nFree = w.counts.nFree;
+    const auto nDOF = static_cast<std::size_t>(w.counts.nDOF);
+    for (std::size_t c = 0; c < w.P.size(); ++c) {
+        const auto& d = w.D[c];
+        std::vector<long double> kd(nDOF, 0.0L);
+        for (std::int32_t r = nFree; r < w.counts.nDOF; ++r) {
+            const auto ur = static_cast<std::size_t>(r);
+            for (std::size_t k = w.K.RowBegin(r); k < w.K.RowEnd(r); ++k) {
+                const auto col = static_cast<std::size_t>(w.K.Column(k));
+                const long double v = w.K.Value(k);
+                kd[ur] += v * d[col];
+                if (col != ur && col >= static_cast<std::size_t>(nFree)) kd[col] += v * d[ur];
+            }
+        }
+        for (std::size_t r = static_cast<std::size_t>(nFree); r < nDOF; ++r)
+            w.P[c][r] = kd[r] - w.P[c][r];
+    }
+}
+
+bool SolveEquations(TModel& m, StaticWork& w, Messages& msg, Progress& progress) {
+    MovePrescribedDisplacements(w);
+    if (!FactorizeAndSubstitute(m, w, msg, progress)) return false;
+    FormReactions(w);
+    for (const auto* table : {&w.D, &w.P})
+        for (const auto& row : *table)
+            for (long double v : row)
+                if (!std::isfinite(v)) {
+                    Fail(m, msg, kNotSolvableMessage);
+                    return false;
+                }
+
+    auto& joints = m.Konstrukcija.Cvor;
+    const auto columns = static_cast<std::size_t>(std::max(m.Sistem.BrAnSl, w.nCases));
+    const auto nc = static_cast<std::size_t>(w.nCases);
+    const auto at = [&w](const TMatrica& t, std::size_t c, std::size_t k, std::size_t j) {
+        return static_cast<double>(t[c][static_cast<std::size_t>(w.ID[k][j])]);
+    };
+    for (std::size_t j = 0; j < joints.size(); ++j) {
+        TCvor& cv = joints[j];
+        for (TNiz* a : {&cv.u, &cv.v, &cv.fi})
+            a->assign(columns, 0.0);
+        for (std::size_t c = 0; c < nc; ++c) {
+            cv.u[c] = at(w.D, c, 0, j);
+            cv.v[c] = at(w.D, c, 1, j);
+            cv.fi[c] = at(w.D, c, 2, j);
+        }
+        progress.step();
+    }
+    for (std::size_t j = 0; j < joints.size(); ++j) {
+        TCvor& cv = joints[j];
+        TNiz* reaction[3] = {&cv.ReaktSilaX, &cv.ReaktSilaY, &cv.ReaktSilaM};
+        const TNiz* disp[3] = {&cv.u, &cv.v, &cv.fi};
+        const std::uint8_t restrained[3] = {cv.Rx, cv.Ry, cv.Rt};
+        const double spring[3] = {cv.springX, cv.springY, cv.springRot};
+        for (std::size_t k = 0; k < 3; ++k) {
+            reaction[k]->assign(columns, 0.0);
+            for (std::size_t c = 0; c < nc; ++c) {
+                if (restrained[k] != 0)
+                    (*reaction[k])[c] = at(w.P, c, k, j);
+                else if (std::fabs(spring[k]) > kTinyCoefficient)
+                    (*reaction[k])[c] = -(*disp[k])[c] * spring[k];  // spring force
+            }
+        }
+        progress.step();
+    }
+    return true;
+}
+
+}  // namespace vamora

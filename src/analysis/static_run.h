@@ -1,0 +1,47 @@
+#pragma once
+// The static analysis run: pre-check, assembly and solution of all load cases at once, member
+// end forces, end displacements and diagram points of every case, and the combinations.
+//
+//   CountingProgress progress;
+//   if (StaticAnalysis(m, messages, progress)) { ... m.Sistem.PrStaticOK is true ... }
+//
+// Progress: the maximum is 2 x (members + joints) + 3 x free equations: one step per assembled
+// member, three per free equation in the solver, two per joint (displacements, reactions) and
+// one per member for its results. A failed run (pre-check, a member the routines refuse, a
+// singular system, any result that is not a finite number) shows its message, clears
+// PrStaticOK and leaves no results in the model.
+
+#include "analysis/static_equations.h"
+#include "model/messages.h"
+#include "model/model.h"
+
+namespace vamora {
+
+/// Progress maximum of the static run of the model as it is.
+int StaticRunProgressMaximum(const TModel& m);
+
+/// Clears every static result of the model (joint, member and diagram-point arrays).
+void ClearStaticResults(TModel& m);
+
+/// Member iStap's results from the joint displacements (step after the solution): q and Fres
+/// of every load case, its static diagram points, q back in the nodal systems.
+bool ComputeMemberResults(TModel& m, int iStap, Messages& msg);
+
+/// Whether every static result of the model is a finite number.
+bool StaticResultsFinite(const TModel& m);
+
+/// Steps up to the solution: pre-check, numbering, assembly of every member, joint loads,
+/// settlements and springs, solution; the joints then hold displacements and reactions of the
+/// load cases. `keep`, when given, receives the working arrays (its bandwidthOrder is used).
+bool SolveStaticEquations(TModel& m, Messages& msg, Progress& progress, StaticWork* keep = nullptr);
+
+/// Steps after the solution: every member's results, the combinations, and the check that
+/// every result is a finite number.
+bool FormStaticMemberResults(TModel& m, Messages& msg, Progress& progress);
+
+/// The static run (both of the above). `keep`, when given, receives the working arrays of the
+/// solution (ID, K, the factor, P with the reactions, D with the displacements) instead of
+/// releasing them.
+bool StaticAnalysis(TModel& m, Messages& msg, Progress& progress, StaticWork* keep = nullptr);
+
+}  // namespace vamora
