@@ -1,11 +1,10 @@
 #pragma once
 // Adding, copying and deleting model objects. These operations keep the counters of TSistem
 // equal to the vector sizes, keep Tacke and DinTacke one entry per member, and renumber every
-// index that pointed past a removed entry. They do not clear results or mark the project as
-// changed: the edits built on them (assignment.h, tables.h, structure_edits.h, member_types.h) and
-// the dialogs do that, so that
-// the file reader and the generators can use them too. An index outside its range is refused
-// without a message and leaves the model unchanged.
+// index that pointed past a removed entry. They neither clear results nor mark the project as
+// changed, so the file reader and the generators can use them too; the edits built on them
+// (assignment.h, tables.h, structure_edits.h, member_types.h) and the dialogs do that. An index
+// outside its range is refused without a message and leaves the model unchanged.
 
 #include <cstdint>
 #include <string>
