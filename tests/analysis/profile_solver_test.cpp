@@ -90,7 +90,7 @@ TEST(ProfileCholesky, PivotFailures) {
                   1},
              Case{"negative diagonal", {4, 0, 1, 0, 0, -2}, FactorStatus::Singular, 2},
              Case{"not a number", {4, nan, 1, 0, 0, 1}, FactorStatus::NotFinite, 1},
-             Case{"overflow", {1e300, 1e300, 1e300, 0, 0, 1}, FactorStatus::NotFinite, 1},
+             Case{"overflow", {1, 1e300, 1, 0, 0, 1}, FactorStatus::NotFinite, 1},
          }) {
         ProfileMatrix K;
         ASSERT_TRUE(K.Allocate({0, 0, 0}));
@@ -138,7 +138,8 @@ std::size_t Profile(const std::vector<std::pair<int, int>>& edges, int nJoints,
                     const std::vector<std::int32_t>& pos) {
     std::vector<std::int32_t> first(static_cast<std::size_t>(3 * nJoints));
     std::iota(first.begin(), first.end(), 0);
-    for (auto [a, b] : edges)
+    for (auto [a, b] : edges) {
+        if (a < 0 || b < 0 || a >= nJoints || b >= nJoints) continue;
         for (int da = 0; da < 3; ++da)
             for (int db = 0; db < 3; ++db) {
                 const int ea = pos[static_cast<std::size_t>(3 * a + da)];
@@ -146,6 +147,7 @@ std::size_t Profile(const std::vector<std::pair<int, int>>& edges, int nJoints,
                 auto& f = first[static_cast<std::size_t>(std::max(ea, eb))];
                 f = std::min(f, std::min(ea, eb));
             }
+    }
     return ProfileMatrix::ProfileSize(first);
 }
 
