@@ -14,8 +14,9 @@
 //      then q[c] = getVectorTransformationNodalCS(m, i, q[c], true)  (local -> nodal).
 // Combinations are superposed by the run point by point: every case of a member has the same
 // point layout (DiagramPointCount, DiagramPointLayout).
-// The time history calls ExtractEndForces with its own load vectors per step and DiagramPoints
-// with one load factor per load case.
+// The time history calls Extract_KondPom_Sile_Din for all steps of a member, negates the start
+// components of every dinFres[t], then DynamicDiagramPoints for the step shown (the drawing
+// calls it again when another step is chosen).
 //
 // Sign conventions: end forces F act on the member, positive in +x, +y and counterclockwise.
 // Section forces: N tension positive; M positive when it stretches the -y fibres; at the start
@@ -75,5 +76,24 @@ MemberResult DiagramPoints(const TModel& m, int iStap, const TVektor6& Fres, con
 /// Fres[c] (start components already negated) and the local q[c] of the member. Grows Tacke
 /// to the member count and the member's row to max(BrAnSl, c + 1) when shorter.
 MemberResult StaticDiagramPoints(TModel& m, int iStap, int c, Messages& msg);
+
+/// Extract_KondPom_Sile (dynamic): end forces dinFres[t] of every time step from the local end
+/// displacements dinq[t]. For dynamic loads of kind "Load" (DinLoadType 0) the equivalent load
+/// vector g of each dynamic load's case enters scaled by the function value at lTIME[t]
+/// (t * TimeStep where lTIME is shorter). dinFres gets dinq.size() vectors; released
+/// components of dinq[t] become the member's own end displacements. The caller negates the
+/// start components afterwards, as in the static run.
+MemberResult Extract_KondPom_Sile_Din(const TModel& m, int iStap, const TNiz& lTIME,
+                                      TNizVektor6& dinq, TNizVektor6& dinFres, Messages& msg);
+
+/// Load-case factors of time step t for the diagram walk: for every load case the sum of the
+/// function values at t * TimeStep of the dynamic loads on it; empty for a ground motion
+/// (DinLoadType != 0), which puts no loads on members.
+std::vector<double> DynamicCaseFactors(const TModel& m, int t);
+
+/// Dynamic diagram points of member iStap for time step t into m.DinTacke[iStap][0], from
+/// dinFres[t] (start components already negated) and the local dinq[t]. Grows DinTacke to the
+/// member count and the member's row to one array when shorter.
+MemberResult DynamicDiagramPoints(TModel& m, int iStap, int t, Messages& msg);
 
 }  // namespace vamora
