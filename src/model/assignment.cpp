@@ -115,7 +115,8 @@ bool AssignLoad(TModel& m, ElementKind kind, const std::vector<int>& elements, i
                         "\n" + "because of inappropriate support!");
             break;
         }
-        loadList(m, kind, e).push_back(iLoad);
+        std::vector<int>& list = loadList(m, kind, e);
+        if (countOf(list) < kMaxEntries16) list.push_back(iLoad);
     }
     MarkEdited(m, EditKind::Loads);
     return true;
@@ -155,9 +156,12 @@ bool AssignMass(TModel& m, ElementKind kind, const std::vector<int>& elements, i
     const std::vector<int> targets = validSorted(m, kind, elements);
     if (targets.empty()) return false;
     // The mass matrix lumps masses at joints only, so the member page assigns nothing.
-    if (kind == ElementKind::Joint)
-        for (int e : targets)
-            massList(m, kind, e).push_back(iMasa);
+    if (kind == ElementKind::Joint) {
+        for (int e : targets) {
+            std::vector<int>& list = massList(m, kind, e);
+            if (countOf(list) < kMaxEntries16) list.push_back(iMasa);
+        }
+    }
     MarkEdited(m, EditKind::Masses);
     return true;
 }

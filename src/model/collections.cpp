@@ -28,6 +28,7 @@ void syncCounters(TModel& m) {
 }  // namespace
 
 int AddTipStapa(TModel& m) {
+    if (countOf(m.TipStapa) >= kMaxEntries16) return -1;
     m.TipStapa.emplace_back();
     syncCounters(m);
     return countOf(m.TipStapa) - 1;
@@ -56,6 +57,7 @@ bool DeleteTipStapa(TModel& m, int iTip, Messages& msg) {
 }
 
 int AddOpterecenje(TModel& m) {
+    if (countOf(m.Opterecenje) >= kMaxEntries16) return -1;
     m.Opterecenje.emplace_back();
     syncCounters(m);
     return countOf(m.Opterecenje) - 1;
@@ -71,6 +73,7 @@ void DeleteAllOpterecenje(TModel& m) {
 }
 
 int AddSlucajOpterecenja(TModel& m, const std::string& Naziv) {
+    if (countOf(m.SlucajOpterecenja) >= kMaxEntries16) return -1;
     m.SlucajOpterecenja.emplace_back(Naziv);
     for (TKombOpterecenja& k : m.KombOpterecenja)
         k.KoefSig.push_back(1.0);
@@ -111,6 +114,7 @@ bool DeleteSlucajOpterecenja(TModel& m, int iSluc, Messages& msg) {
 }
 
 int AddKombOpterecenja(TModel& m) {
+    if (countOf(m.KombOpterecenja) >= kMaxEntries16) return -1;
     m.KombOpterecenja.emplace_back();
     syncCounters(m);
     return countOf(m.KombOpterecenja) - 1;
@@ -118,6 +122,7 @@ int AddKombOpterecenja(TModel& m) {
 
 int AddKombOpterecenja(TModel& m, const std::string& Naziv) {
     const int i = AddKombOpterecenja(m);
+    if (i < 0) return -1;
     TKombOpterecenja& k = m.KombOpterecenja[static_cast<std::size_t>(i)];
     k.Naziv = Naziv;
     k.KoefSig.assign(m.SlucajOpterecenja.size(), 1.0);
@@ -132,6 +137,7 @@ bool DeleteKombOpterecenja(TModel& m, int iKomb) {
 }
 
 int AddMasa(TModel& m) {
+    if (countOf(m.Masa) >= kMaxEntries16) return -1;
     m.Masa.emplace_back();
     syncCounters(m);
     return countOf(m.Masa) - 1;
@@ -147,6 +153,7 @@ void DeleteAllMasa(TModel& m) {
 }
 
 int AddDinamickoOpterecenje(TModel& m) {
+    if (countOf(m.DinamickoOpterecenje) >= kMaxEntries16) return -1;
     m.DinamickoOpterecenje.emplace_back();
     syncCounters(m);
     return countOf(m.DinamickoOpterecenje) - 1;

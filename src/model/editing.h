@@ -14,6 +14,11 @@
 
 namespace vamora {
 
+/// Most entries of a collection whose indices the project file stores in 16 bits (joints,
+/// types, loads, cases, combinations, masses, dynamic loads, and each element's assigned loads
+/// and masses). The Add operations return -1 when a collection is full.
+inline constexpr int kMaxEntries16 = 32767;
+
 // ---- Joints and members ----
 
 /// Appends a free joint at (X, Y) in metres; returns its index.

@@ -56,6 +56,7 @@ template <typename Fill>
 int defineType(TModel& m, const std::string& typed, Fill fill) {
     const std::string name = TypeNameAsTyped(typed);
     const int i = AddTipStapa(m);  // named "TYPE1" until filled, and counted
+    if (i < 0) return -1;
     TTipStapa& t = m.TipStapa[static_cast<std::size_t>(i)];
     t.NazivTipa = nameInUse(m, name) ? freeTypeName(m) : name;
     fill(t);

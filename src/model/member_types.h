@@ -33,7 +33,8 @@ double RCSectionInertia(const TABPresjek& p);
 /// Name as the type dialog's field delivers it: capitals, at most 20 characters, trimmed.
 std::string TypeNameAsTyped(const std::string& typed);
 
-/// "&Define" with "General Section": appends a type and fills it; returns its index. A name
+/// "&Define" with "General Section": appends a type and fills it; returns its index (-1 when the
+/// type list is full). A name
 /// already in use (any letter case) gives the new type "TYPE" + the smallest n >= the type count
 /// that is free. Clears every result and marks the project as changed.
 int DefineGeneralType(TModel& m, const GeneralSectionInput& in);

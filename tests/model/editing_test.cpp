@@ -220,5 +220,21 @@ TEST(Collections, CombinationsMassesDynamicLoadsAndDeleteAll) {
     EXPECT_TRUE(m.CountersConsistent());
 }
 
+TEST(Collections, SixteenBitIndicesLimitTheCollections) {
+    // Joint and load indices are stored in 16 bits, so a full collection takes no more.
+    TModel m;
+    m.Konstrukcija.Cvor.resize(kMaxEntries16);
+    m.Opterecenje.resize(kMaxEntries16);
+    m.Sistem.BrojOpterecenja = kMaxEntries16;
+    EXPECT_EQ(AddCvor(m, 0, 0), -1);
+    EXPECT_EQ(AddCvorSupport(m, 0, 0, 1, 1, 1), -1);
+    EXPECT_EQ(CopyCvor(m, 0, 1, 1), -1);
+    EXPECT_EQ(AddOpterecenje(m), -1);
+    EXPECT_EQ(m.Konstrukcija.Cvor.size(), static_cast<std::size_t>(kMaxEntries16));
+    EXPECT_TRUE(m.CountersConsistent());
+    m.Opterecenje.pop_back();
+    EXPECT_EQ(AddOpterecenje(m), kMaxEntries16 - 1);
+}
+
 }  // namespace
 }  // namespace vamora
