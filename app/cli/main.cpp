@@ -90,14 +90,16 @@ public:
 private:
     static void print(const char* prefix, const std::string& text) {
         std::string line;
-        for (char c : text) line += (c == '\n' || c == '\r') ? ' ' : c;
+        for (char c : text)
+            line += (c == '\n' || c == '\r') ? ' ' : c;
         std::cerr << "vamora-cli: " << prefix << line << '\n';
     }
 };
 
 void usage() {
     std::cerr << "usage:\n";
-    for (const auto& c : Commands()) std::cerr << "  vamora-cli " << c.usage << '\n';
+    for (const auto& c : Commands())
+        std::cerr << "  vamora-cli " << c.usage << '\n';
 }
 
 }  // namespace

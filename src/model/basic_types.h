@@ -7,7 +7,8 @@
 
 namespace vamora {
 
-/// Six end quantities of a member in the local order: axial, transverse, rotation at JI, then at JJ.
+/// Six end quantities of a member in the local order: axial, transverse, rotation at JI, then at
+/// JJ.
 using TVektor6 = std::array<double, 6>;
 /// 6 x 6 member matrix in the same local order.
 using TMatrica66 = std::array<std::array<double, 6>, 6>;
@@ -21,7 +22,7 @@ using TMatrica = std::vector<std::vector<long double>>;
 using TIDMatrica = std::vector<std::vector<std::int32_t>>;
 
 /// Kind bits of a diagram point (TTackaDijagrama::TAC).
-inline constexpr std::uint8_t kTacRegular = 0x80;     // regular division point
+inline constexpr std::uint8_t kTacRegular = 0x80;      // regular division point
 inline constexpr std::uint8_t kTacBesidePoint = 0x40;  // point beside a point load
 inline constexpr std::uint8_t kTacBoundary = 0x00;     // first point, bounds of a distributed load
 

@@ -52,11 +52,11 @@ struct TCvor {
     TNiz modx, mody, modfi;
     // Dynamic displacements and reactions per time step.
     TNiz dinU, dinV, dinfi, dinRx, dinRy, dinRt;
-    double csRotation = 0;  // rad, rotation of the support axes
-    double springX = 0;     // kN/m along the (rotated) x axis; 0 = none
-    double springY = 0;     // kN/m along the (rotated) y axis
-    double springRot = 0;   // kNm/rad
-    std::uint8_t Rx = 0, Ry = 0, Rt = 0;  // 1 = restrained
+    double csRotation = 0;                   // rad, rotation of the support axes
+    double springX = 0;                      // kN/m along the (rotated) x axis; 0 = none
+    double springY = 0;                      // kN/m along the (rotated) y axis
+    double springRot = 0;                    // kNm/rad
+    std::uint8_t Rx = 0, Ry = 0, Rt = 0;     // 1 = restrained
     std::vector<int> PridruzenoOpterecenje;  // indices into Opterecenje
     std::vector<int> PridruzeneMase;         // indices into Masa
     TRect Poz;                               // screen rectangle, set by the drawing
@@ -73,14 +73,14 @@ struct TCvor {
 
 /// Member of the plane frame: end joints, type, end releases, assigned loads, results.
 struct TStap {
-    TNizVektor6 tempF;    // fixed-end load vectors per load case
-    TNizVektor6 Fres;     // end forces (section forces N,T,M at i then j) per result column
-    TNizVektor6 dinFres;  // end forces per time step
-    TNizVektor6 q;        // end displacements per result column
-    TNizVektor6 dinq;     // end displacements per time step
-    int JI = 0, JJ = 0;           // start and end joint
-    std::uint8_t IndexVeza = 0;   // end-release mask (kRelease... bits)
-    int BrTipaStapa = 0;          // index into TipStapa
+    TNizVektor6 tempF;           // fixed-end load vectors per load case
+    TNizVektor6 Fres;            // end forces (section forces N,T,M at i then j) per result column
+    TNizVektor6 dinFres;         // end forces per time step
+    TNizVektor6 q;               // end displacements per result column
+    TNizVektor6 dinq;            // end displacements per time step
+    int JI = 0, JJ = 0;          // start and end joint
+    std::uint8_t IndexVeza = 0;  // end-release mask (kRelease... bits)
+    int BrTipaStapa = 0;         // index into TipStapa
     std::vector<int> PridruzenoOpterecenje;  // indices into Opterecenje
     TPoz Poz;                                // screen end points, set by the drawing
     std::vector<int> PridruzeneMase;         // indices into Masa
@@ -145,9 +145,9 @@ struct TBetEx {
 /// Static load definition; joints and members refer to it by index.
 struct TOpterecenje {
     TVrstaOpt VrstaOpt = vrKonc;
-    int KoordPravac = 0;  // direction / coordinate-system code
-    int Polozaj = 0;      // 0 absolute, 1 relative, 2 on member
-    int SlucajOpt = 0;    // index of the load case
+    int KoordPravac = 0;                      // direction / coordinate-system code
+    int Polozaj = 0;                          // 0 absolute, 1 relative, 2 on member
+    int SlucajOpt = 0;                        // index of the load case
     bool px = false, py = false, pt = false;  // settlement: prescribed components
     double X = 0, Y = 0, M = 0;               // values (meaning by kind)
     double l1 = 0, l2 = 0;                    // positions a and b
@@ -179,8 +179,8 @@ struct TMasa {
 
 /// Dynamic load: a time function applied to the loads of one load case (or a ground motion).
 struct TDinamickoOpterecenje {
-    std::string Naziv;  // name of the load case it uses
-    int SlucajOpt = 0;  // index of the static load case
+    std::string Naziv;          // name of the load case it uses
+    int SlucajOpt = 0;          // index of the static load case
     std::vector<double> Time;   // s
     std::vector<double> Value;  // function value at Time[k]
 };

@@ -29,7 +29,9 @@ Answer RecordingMessages::askYesNoCancel(const std::string& text) {
     return nextAnswer();
 }
 
-std::string RecordingMessages::last() const { return entries.empty() ? "" : entries.back().text; }
+std::string RecordingMessages::last() const {
+    return entries.empty() ? "" : entries.back().text;
+}
 
 bool RecordingMessages::contains(const std::string& text) const {
     for (const auto& e : entries)

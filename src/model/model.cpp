@@ -2,7 +2,9 @@
 
 namespace vamora {
 
-TModel::TModel() { ResetToDefaultProject(*this); }
+TModel::TModel() {
+    ResetToDefaultProject(*this);
+}
 
 bool TModel::CountersConsistent() const {
     const auto n = [](const auto& v) { return static_cast<int>(v.size()); };

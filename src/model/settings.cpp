@@ -11,7 +11,9 @@ std::optional<bool> SettingsStore::readBool(const std::string& key) const {
     return *v != 0;
 }
 
-bool MemorySettings::contains(const std::string& key) const { return values_.count(key) != 0; }
+bool MemorySettings::contains(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 std::optional<int> MemorySettings::readInt(const std::string& key) const {
     auto it = values_.find(key);
@@ -37,7 +39,9 @@ void MemorySettings::writeString(const std::string& key, const std::string& valu
     values_[key] = value;
 }
 
-void MemorySettings::remove(const std::string& key) { values_.erase(key); }
+void MemorySettings::remove(const std::string& key) {
+    values_.erase(key);
+}
 
 UserSettings ReadUserSettings(const SettingsStore& store) {
     UserSettings s;

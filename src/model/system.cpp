@@ -35,18 +35,42 @@ void renumberIn(std::vector<std::int32_t>& list, int deleted) {
 }
 }  // namespace
 
-void TSistem::SelectCvor(int iCvor) { selectIn(OznacenCvor, iCvor); }
-void TSistem::DeselectCvor(int iCvor) { deselectIn(OznacenCvor, iCvor); }
-bool TSistem::SelectedCvor(int iCvor) const { return selectedIn(OznacenCvor, iCvor); }
-void TSistem::ChangeStateCvor(int iCvor) { toggleIn(OznacenCvor, iCvor); }
-void TSistem::DeselectAllCvor() { OznacenCvor.clear(); }
-void TSistem::RedNumbCvor(int iCvor) { renumberIn(OznacenCvor, iCvor); }
+void TSistem::SelectCvor(int iCvor) {
+    selectIn(OznacenCvor, iCvor);
+}
+void TSistem::DeselectCvor(int iCvor) {
+    deselectIn(OznacenCvor, iCvor);
+}
+bool TSistem::SelectedCvor(int iCvor) const {
+    return selectedIn(OznacenCvor, iCvor);
+}
+void TSistem::ChangeStateCvor(int iCvor) {
+    toggleIn(OznacenCvor, iCvor);
+}
+void TSistem::DeselectAllCvor() {
+    OznacenCvor.clear();
+}
+void TSistem::RedNumbCvor(int iCvor) {
+    renumberIn(OznacenCvor, iCvor);
+}
 
-void TSistem::SelectStap(int iStap) { selectIn(OznacenStap, iStap); }
-void TSistem::DeselectStap(int iStap) { deselectIn(OznacenStap, iStap); }
-bool TSistem::SelectedStap(int iStap) const { return selectedIn(OznacenStap, iStap); }
-void TSistem::ChangeStateStap(int iStap) { toggleIn(OznacenStap, iStap); }
-void TSistem::DeselectAllStap() { OznacenStap.clear(); }
-void TSistem::RedNumbStap(int iStap) { renumberIn(OznacenStap, iStap); }
+void TSistem::SelectStap(int iStap) {
+    selectIn(OznacenStap, iStap);
+}
+void TSistem::DeselectStap(int iStap) {
+    deselectIn(OznacenStap, iStap);
+}
+bool TSistem::SelectedStap(int iStap) const {
+    return selectedIn(OznacenStap, iStap);
+}
+void TSistem::ChangeStateStap(int iStap) {
+    toggleIn(OznacenStap, iStap);
+}
+void TSistem::DeselectAllStap() {
+    OznacenStap.clear();
+}
+void TSistem::RedNumbStap(int iStap) {
+    renumberIn(OznacenStap, iStap);
+}
 
 }  // namespace vamora

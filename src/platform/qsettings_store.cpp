@@ -7,7 +7,9 @@
 namespace vamora {
 
 namespace {
-QString key(const std::string& k) { return QString::fromStdString(k); }
+QString key(const std::string& k) {
+    return QString::fromStdString(k);
+}
 }  // namespace
 
 QSettingsStore::QSettingsStore()
@@ -16,7 +18,9 @@ QSettingsStore::QSettingsStore()
 
 QSettingsStore::~QSettingsStore() = default;
 
-bool QSettingsStore::contains(const std::string& k) const { return settings_->contains(key(k)); }
+bool QSettingsStore::contains(const std::string& k) const {
+    return settings_->contains(key(k));
+}
 
 std::optional<int> QSettingsStore::readInt(const std::string& k) const {
     if (!settings_->contains(key(k))) return std::nullopt;
@@ -31,15 +35,21 @@ std::optional<std::string> QSettingsStore::readString(const std::string& k) cons
     return settings_->value(key(k)).toString().toStdString();
 }
 
-void QSettingsStore::writeInt(const std::string& k, int value) { settings_->setValue(key(k), value); }
+void QSettingsStore::writeInt(const std::string& k, int value) {
+    settings_->setValue(key(k), value);
+}
 
 void QSettingsStore::writeString(const std::string& k, const std::string& value) {
     settings_->setValue(key(k), QString::fromStdString(value));
 }
 
-void QSettingsStore::remove(const std::string& k) { settings_->remove(key(k)); }
+void QSettingsStore::remove(const std::string& k) {
+    settings_->remove(key(k));
+}
 
-void QSettingsStore::sync() { settings_->sync(); }
+void QSettingsStore::sync() {
+    settings_->sync();
+}
 
 std::string EnsureProgramDataDir(SettingsStore& store) {
     auto current = store.readString("ProgramDataDir");
