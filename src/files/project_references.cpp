@@ -10,7 +10,8 @@ namespace {
 std::optional<std::string> Check(long long index, std::size_t count, const std::string& where,
                                  const char* what) {
     if (index >= 0 && static_cast<std::size_t>(index) < count) return std::nullopt;
-    std::string range = count == 0 ? "none exists" : "out of range 0.." + std::to_string(count - 1);
+    std::string range =
+        count == 0 ? "out of range (none exists)" : "out of range 0.." + std::to_string(count - 1);
     return where + ": " + what + " index " + std::to_string(index) + " " + range;
 }
 
