@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libeigen3-dev libspectra-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth
+  fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,87 @@
+#include "draw/picture_export.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+namespace vamora {
+
+namespace {
+
+DrawParams PictureParams(int W, int H) {
+    DrawParams p;
+    p.W = W;
+    p.H = H;
+    p.print = true;
+    p.s = 1;
+    p.f = 1;
+    return p;
+}
+
+}  // namespace
+
+QImage RenderImage(TModel& model, TCrtez& crtez, int W, int H, double dpr) {
+    if (!(dpr > 0)) dpr = 1.0;
+    QImage image(qRound(W * dpr), qRound(H * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawStructure(painter, model, crtez, PictureParams(W, H));
+    painter.end();
+    return image;
+}
+
+bool WritePicture(const std::string& path, TModel& model, TCrtez& crtez, int W, int H,
+                  std::string& error) {
+    const QString file = QString::fromStdString(path);
+    const QString ext = QFileInfo(file).suffix().toLower();
+    if (W <= 0 || H <= 0) {
+        error = "picture size must be positive";
+        return false;
+    }
+    if (ext == QLatin1String("png")) {
+        if (!RenderImage(model, crtez, W, H).save(file, "PNG")) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    }
+    if (ext == QLatin1String("svg")) {
+        QSvgGenerator svg;
+        svg.setFileName(file);
+        svg.setSize(QSize(W, H));
+        svg.setViewBox(QRect(0, 0, W, H));
+        svg.setTitle(QStringLiteral("Vamora"));
+        QPainter painter;
+        if (!painter.begin(&svg)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        painter.fillRect(QRect(0, 0, W, H), Qt::white);
+        DrawStructure(painter, model, crtez, PictureParams(W, H));
+        painter.end();
+        return true;
+    }
+    if (ext == QLatin1String("pdf")) {
+        QPdfWriter pdf(file);
+        pdf.setResolution(72);  // one device pixel per point: the page is W x H points
+        pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(W, H), QPageSize::Point),
+                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setCreator(QStringLiteral("Vamora"));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            error = "cannot write " + path;
+            return false;
+        }
+        DrawStructure(painter, model, crtez, PictureParams(W, H));
+        painter.end();
+        return true;
+    }
+    error = "unknown picture format '" + ext.toStdString() + "' (use .png, .svg or .pdf)";
+    return false;
+}
+
+}  // namespace vamora
