@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vamora {
 
@@ -110,7 +111,20 @@ LoadSpan DistributedLoadSpan(const TOpterecenje& load, const MemberGeometry& g) 
             span.e = g.L * span.e / proj;
         }
     }
+    if (span.s > span.e) {
+        std::swap(span.s, span.e);
+        span.reversed = true;
+    }
     return span;
+}
+
+TVektor6 SpanIntensities(const TModel& m, int iOpt, int iStap, const LoadSpan& span) {
+    TVektor6 w = OptULokKoordSist(m, iOpt, iStap);
+    if (span.reversed) {
+        std::swap(w[0], w[3]);
+        std::swap(w[1], w[4]);
+    }
+    return w;
 }
 
 TVektor6 PointLoadVector(double P, double Q, double C, double a, double L) {
@@ -211,7 +225,7 @@ MemberResult Form_VektOpt(const TModel& m, int iStap, int BrSluc, TVektor6& f, M
                                                     : "Load on projection lx = 0!");
                     break;
                 }
-                const TVektor6 w = DistributedIntensities(load, g);
+                const TVektor6 w = SpanIntensities(m, iOpt, iStap, span);
                 add = DistributedLoadVector(w[0], w[1], w[3], w[4], span.s, span.e, g.L);
                 break;
             }

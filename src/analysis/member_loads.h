@@ -41,10 +41,15 @@ TVektor6 OptULokKoordSist(const TModel& m, int iOpt, int naStapu);
 struct LoadSpan {
     double s = 0, e = 0;          // m from JI along the member
     bool zeroProjection = false;  // projection 4/5 with ly or lx <= 1e-7: positions unconverted
+    bool reversed = false;        // stored with l1 beyond l2: s, e swapped, p1 stays at l1
 };
 /// Span of distributed load `load` on member geometry g (positions as stored, converted from
-/// relative values and from the projection to the member length).
+/// relative values and from the projection to the member length), always with s <= e. A load
+/// stored from l1 back to l2 < l1 covers the same stretch with p1 still acting at l1.
 LoadSpan DistributedLoadSpan(const TOpterecenje& load, const MemberGeometry& g);
+/// Local intensities of a distributed load as (start of span, end of span): the result of
+/// OptULokKoordSist with start and end exchanged when the span is reversed.
+TVektor6 SpanIntensities(const TModel& m, int iOpt, int iStap, const LoadSpan& span);
 
 /// Distance a (m) of point load `load` from the start joint of a member of length L.
 double PointLoadPosition(const TOpterecenje& load, double L);

@@ -204,7 +204,7 @@ LoadIncrements LoadIncrement(const TModel& m, int iStap, int iOpt, double x0, do
             const LoadSpan span = DistributedLoadSpan(load, g);
             const double s = span.s, e = span.e;
             if (!(s < x1 && x1 <= e) || x0 < s) break;
-            const TVektor6 w = OptULokKoordSist(m, iOpt, iStap);
+            const TVektor6 w = SpanIntensities(m, iOpt, iStap, span);
             const double t0 = (x0 - s) / (e - s);
             const double t1 = (x1 - s) / (e - s);
             const double dl = x1 - x0;

@@ -188,6 +188,17 @@ TEST(MemberLoads, ZeroProjectionIsReportedAndAddsNothing) {
     }
 }
 
+TEST(MemberLoads, StretchStoredBackwardsActsOnTheSameStretch) {
+    // l1 = 5, l2 = 1 with p1 = 2 at l1: the same load as 6 -> 2 from 1 to 5, not its negative.
+    MemberFixture f;
+    const int a = f.member(0, 0, 7, 0);
+    const int b = f.member(0, 0, 7, 0);
+    f.load(a, Distributed(1, 2, 6, 5, 1, 0));
+    f.load(b, Distributed(1, 6, 2, 1, 5, 0));
+    ExpectVector(VectorOf(f, a), VectorOf(f, b), 1e-12, "backwards");
+    EXPECT_NEAR(VectorOf(f, a)[1] + VectorOf(f, a)[4], (2 + 6) * 4 / 2.0, 1e-12);
+}
+
 TEST(MemberLoads, TemperatureAndSettlement) {
     // t0 = 10, alpha = 1e-5 on EA = 1e6: g0 = -100, g3 = 100; dt/h = 20 on EI = 5e3:
     // g5 = EI alpha dt/h = 1, g2 = -1. A settlement is a joint action: nothing here.

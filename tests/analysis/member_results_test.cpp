@@ -207,6 +207,25 @@ TEST(MemberResults, PartialLoadWithAPointLoadOfAnotherCase) {
     EXPECT_NEAR(mMax, 50 * 0.3 * 0.7 * L, 1e-6);
 }
 
+TEST(MemberResults, LoadStoredBackwardsGivesTheSameDiagram) {
+    // A stretch stored from l1 = 6 back to l2 = 2 (p1 at l1) and the same stretch stored
+    // forwards give the same points; the walk closes with M = 0 at the hinged end.
+    const double L = 8;
+    std::vector<std::vector<TTackaDijagrama>> runs;
+    for (bool backwards : {true, false}) {
+        MemberFixture f(E, A, I);
+        const int m = f.member(0, 0, L, 0, kReleaseMomentI | kReleaseMomentJ);
+        f.load(m, backwards ? Distributed(1, -3, -7, 6, 2, 0) : Distributed(1, -7, -3, 2, 6, 0));
+        runs.push_back(Recover(f, m, {TVektor6{}}));
+        EXPECT_NEAR(runs.back().back().M, 0.0, 1e-6);
+    }
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    for (std::size_t i = 0; i < runs[0].size(); ++i) {
+        EXPECT_NEAR(runs[0][i].M, runs[1][i].M, 1e-9) << i;
+        EXPECT_NEAR(runs[0][i].v, runs[1][i].v, 1e-15) << i;
+    }
+}
+
 TEST(MemberResults, TemperatureOnAFixedFixedMember) {
     // Restrained thermal actions: N = -EA alpha t0 and M = -EI alpha dt/h everywhere; the
     // member does not move.
