@@ -125,7 +125,8 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
         for (int c = 0; c < cols; ++c)
             SolveProfile(L, block + static_cast<std::size_t>(c) * static_cast<std::size_t>(n));
     };
-    const SubspaceResult r = SubspaceIteration(n, massInternal, s.BrojModova, solve, progress);
+    const SubspaceResult r =
+        SubspaceIteration(n, massInternal, s.BrojModova, solve, progress, sys.pos);
     switch (r.status) {
         case SubspaceStatus::Ok:
             break;

@@ -53,7 +53,8 @@ bool PrepareModalSystem(const TModel& m, ModalSystem& sys) {
 }
 
 void AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg) {
-    sys.K.Clear();
+    for (std::int32_t r = 0; r < sys.K.Rows(); ++r)
+        std::fill(sys.K.Row(r), sys.K.Row(r) + (r - sys.K.First(r) + 1), 0.0);
     const auto& stap = m.Konstrukcija.Stap;
     for (std::size_t i = 0; i < stap.size(); ++i) {
         if (!MemberJointsValid(m, stap[i])) continue;

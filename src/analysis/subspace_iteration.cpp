@@ -67,7 +67,8 @@ int SubspaceSize(int p, int massDofs) {
 }
 
 SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
-                                 const BlockSolver& solve, Progress& progress) {
+                                 const BlockSolver& solve, Progress& progress,
+                                 const std::vector<std::int32_t>& walk) {
     SubspaceResult r;
     const std::size_t n = static_cast<std::size_t>(std::max(nIn, 0));
     r.massDofs = 0;
@@ -84,16 +85,21 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
 
     // Starting vectors: column i is the mass of the i-th mass DOF, alone.
     Block X(n, q), Y(n, q), Yb(n, q);
-    std::size_t g = 0;
+    std::size_t w = 0;  // position in the walk
+    auto rowAt = [&](std::size_t k) -> std::size_t {
+        return walk.empty() ? k : static_cast<std::size_t>(walk[k]);
+    };
+    const std::size_t walkLength = walk.empty() ? n : walk.size();
     for (std::size_t i = 0; i < q; ++i) {
-        while (g < n && !(std::fabs(md[g]) > 1e-5))
-            ++g;
-        if (g >= n) {
+        while (w < walkLength && (rowAt(w) >= n || !(std::fabs(md[rowAt(w)]) > 1e-5)))
+            ++w;
+        if (w >= walkLength) {
             r.status = SubspaceStatus::NoStartVector;
             return r;
         }
+        const std::size_t g = rowAt(w);
         X.col(i)[g] = md[g];
-        ++g;
+        ++w;
     }
     MultiplyMass(md, X, Y);
 

@@ -4,6 +4,7 @@
 // X (n x q) is solved through K, projected onto K and M, and the q x q projected pair is
 // diagonalised by generalized Jacobi rotations. Only n x q blocks are kept beside the solver.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,9 +48,12 @@ struct SubspaceResult {
     std::vector<double> M0, K0;  // phi^T M phi and phi^T K phi of each stored mode
 };
 
-/// Runs the iteration for p modes. `massDiag` (length n) is the diagonal of M. Progress takes
-/// one step per pass; the stop flag is examined at the start of every pass and Jacobi sweep.
+/// Runs the iteration for p modes. `massDiag` (length n) is the diagonal of M. The starting
+/// vectors are the first q mass DOFs met in `walk` (rows in the order of the user's equation
+/// numbers; empty: rows 0..n-1), each a unit vector scaled by its mass. Progress takes one step
+/// per pass; the stop flag is examined at the start of every pass and Jacobi sweep.
 SubspaceResult SubspaceIteration(int n, const std::vector<double>& massDiag, int p,
-                                 const BlockSolver& solve, Progress& progress);
+                                 const BlockSolver& solve, Progress& progress,
+                                 const std::vector<std::int32_t>& walk = {});
 
 }  // namespace vamora
