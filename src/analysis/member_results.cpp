@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "analysis/member_loads.h"
 
@@ -177,34 +178,51 @@ MemberResult DiagramPointLayout(const TModel& m, int iStap, std::vector<TTackaDi
     return MemberResult::Ok;
 }
 
-LoadIncrements LoadIncrement(const TModel& m, int iStap, int iOpt, double x0, double x1,
-                             Messages& msg) {
-    LoadIncrements d;
-    if (CheckMember(m, iStap) != MemberResult::Ok || !InRange(iOpt, m.Opterecenje.size())) {
-        return d;
+namespace {
+
+// What the walk along a member needs of one load, worked out once per member instead of once
+// per step: kind, positions and local components or intensities.
+struct PreparedLoad {
+    const TOpterecenje* load = nullptr;
+    double EA = 0, EI = 0, alpha = 0;
+    double a = 0;      // point load position
+    PointLoadLocal p;  // point load components
+    LoadSpan span;     // distributed load stretch
+    TVektor6 w{};      // distributed load intensities at span.s and span.e
+};
+
+PreparedLoad Prepare(const TModel& m, int iStap, int iOpt, const MemberGeometry& g,
+                     const TTipStapa& tip) {
+    PreparedLoad pl;
+    pl.load = &m.Opterecenje[static_cast<std::size_t>(iOpt)];
+    pl.EA = tip.E * tip.A;
+    pl.EI = tip.E * tip.I;
+    pl.alpha = tip.alpha;
+    if (pl.load->VrstaOpt == vrKonc) {
+        pl.a = PointLoadPosition(*pl.load, g.L);
+        pl.p = PointLoadComponents(m, iOpt, iStap);
+    } else if (pl.load->VrstaOpt == vrRasp) {
+        pl.span = DistributedLoadSpan(*pl.load, g);
+        pl.w = SpanIntensities(m, iOpt, iStap, pl.span);
     }
-    const MemberGeometry g = *GetMemberGeometry(m, iStap);
-    const TStap& stap = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
-    const TTipStapa& tip = m.TipStapa[static_cast<std::size_t>(stap.BrTipaStapa)];
-    const double EA = tip.E * tip.A;
-    const double EI = tip.E * tip.I;
-    const TOpterecenje& load = m.Opterecenje[static_cast<std::size_t>(iOpt)];
+    return pl;
+}
+
+LoadIncrements Increment(const PreparedLoad& pl, double x0, double x1, Messages& msg) {
+    LoadIncrements d;
+    const TOpterecenje& load = *pl.load;
     switch (load.VrstaOpt) {
-        case vrKonc: {
-            const double a = PointLoadPosition(load, g.L);
-            if (x0 <= a && a < x1) {
-                const PointLoadLocal p = PointLoadComponents(m, iOpt, iStap);
-                d.dN = p.P;
-                d.dT = p.Q;
-                d.dM = (x1 - a) * p.Q - p.C;
+        case vrKonc:
+            if (x0 <= pl.a && pl.a < x1) {
+                d.dN = pl.p.P;
+                d.dT = pl.p.Q;
+                d.dM = (x1 - pl.a) * pl.p.Q - pl.p.C;
             }
             break;
-        }
         case vrRasp: {
-            const LoadSpan span = DistributedLoadSpan(load, g);
-            const double s = span.s, e = span.e;
+            const double s = pl.span.s, e = pl.span.e;
             if (!(s < x1 && x1 <= e) || x0 < s) break;
-            const TVektor6 w = SpanIntensities(m, iOpt, iStap, span);
+            const TVektor6& w = pl.w;
             const double t0 = (x0 - s) / (e - s);
             const double t1 = (x1 - s) / (e - s);
             const double dl = x1 - x0;
@@ -214,15 +232,15 @@ LoadIncrements LoadIncrement(const TModel& m, int iStap, int iOpt, double x0, do
                 d.dT = (q1 + q2) * dl / 2;
                 d.dM = (2 * q1 + q2) * dl * dl / 6;
                 if (dl > 1e-7) {
-                    d.dv = dl * dl * dl * dl * (4 * q1 + q2) / (120 * EI);
-                    d.df = dl * dl * dl * (3 * q1 + q2) / (24 * EI);
+                    d.dv = dl * dl * dl * dl * (4 * q1 + q2) / (120 * pl.EI);
+                    d.df = dl * dl * dl * (3 * q1 + q2) / (24 * pl.EI);
                 }
             }
             if (load.KoordPravac != 1) {  // axial part
                 const double p1 = w[0] + t0 * (w[3] - w[0]);
                 const double p2 = w[0] + t1 * (w[3] - w[0]);
                 d.dN = (p1 + p2) * dl / 2;
-                d.du = -dl * dl * (2 * p1 + p2) / (6 * EA);
+                d.du = -dl * dl * (2 * p1 + p2) / (6 * pl.EA);
             }
             if (!AllFinite(d)) {
                 msg.information("Moguca greška kod crtanja!");
@@ -233,15 +251,28 @@ LoadIncrements LoadIncrement(const TModel& m, int iStap, int iOpt, double x0, do
         case vrTemp: {
             // Free thermal strain alpha*t0 and curvature alpha*dt/h over the step.
             const double dl = std::fabs(x1 - x0);
-            d.du = tip.alpha * load.X * dl;
-            d.dv = tip.alpha * load.M * dl * dl / 2;
-            d.df = tip.alpha * load.M * dl;
+            d.du = pl.alpha * load.X * dl;
+            d.dv = pl.alpha * load.M * dl * dl / 2;
+            d.df = pl.alpha * load.M * dl;
             break;
         }
         case vrPom:
             break;
     }
     return d;
+}
+
+}  // namespace
+
+LoadIncrements LoadIncrement(const TModel& m, int iStap, int iOpt, double x0, double x1,
+                             Messages& msg) {
+    if (CheckMember(m, iStap) != MemberResult::Ok || !InRange(iOpt, m.Opterecenje.size())) {
+        return LoadIncrements{};
+    }
+    const MemberGeometry g = *GetMemberGeometry(m, iStap);
+    const TStap& stap = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
+    const TTipStapa& tip = m.TipStapa[static_cast<std::size_t>(stap.BrTipaStapa)];
+    return Increment(Prepare(m, iStap, iOpt, g, tip), x0, x1, msg);
 }
 
 MemberResult DiagramPoints(const TModel& m, int iStap, const TVektor6& Fres, const TVektor6& q,
@@ -256,6 +287,15 @@ MemberResult DiagramPoints(const TModel& m, int iStap, const TVektor6& Fres, con
     const TTipStapa& tip = m.TipStapa[static_cast<std::size_t>(stap.BrTipaStapa)];
     const double EA = tip.E * tip.A;
     const double EI = tip.E * tip.I;
+    // The loads that act in this walk, each with its factor.
+    const MemberGeometry g = *GetMemberGeometry(m, iStap);
+    std::vector<std::pair<double, PreparedLoad>> loads;
+    for (int iOpt : stap.PridruzenoOpterecenje) {
+        const int c = m.Opterecenje[static_cast<std::size_t>(iOpt)].SlucajOpt;
+        if (!InRange(c, caseFactor.size())) continue;
+        const double k = caseFactor[static_cast<std::size_t>(c)];
+        if (k != 0.0) loads.emplace_back(k, Prepare(m, iStap, iOpt, g, tip));
+    }
     TTackaDijagrama& p0 = pts.front();
     p0.N = Fres[0];
     p0.T = Fres[1];
@@ -269,12 +309,8 @@ MemberResult DiagramPoints(const TModel& m, int iStap, const TVektor6& Fres, con
         const double x0 = a.l, x1 = b.l;
         const double dl = std::fabs(x1 - x0);
         LoadIncrements sum;
-        for (int iOpt : stap.PridruzenoOpterecenje) {
-            const int c = m.Opterecenje[static_cast<std::size_t>(iOpt)].SlucajOpt;
-            if (!InRange(c, caseFactor.size())) continue;
-            const double k = caseFactor[static_cast<std::size_t>(c)];
-            if (k == 0.0) continue;
-            const LoadIncrements d = LoadIncrement(m, iStap, iOpt, x0, x1, msg);
+        for (const auto& [k, pl] : loads) {
+            const LoadIncrements d = Increment(pl, x0, x1, msg);
             sum.du += k * d.du;
             sum.dv += k * d.dv;
             sum.df += k * d.df;
