@@ -2,10 +2,12 @@
 // non-zero exit code.
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 
 #include "cli_command.h"
 #include "platform/qsettings_store.h"
@@ -107,7 +109,18 @@ void usage() {
 
 int main(int argc, char** argv) {
     using namespace vamora::cli;
-    QCoreApplication app(argc, argv);
+    // Drawing needs fonts, so "draw" gets a GUI application; without a display it draws on
+    // the offscreen platform.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc >= 2 && std::string(argv[1]) == "draw") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+            qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Vamora"));
     QCoreApplication::setApplicationName(QStringLiteral("Vamora"));
 

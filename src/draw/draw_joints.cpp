@@ -136,7 +136,7 @@ void DrawJoint(DrawContext& dc, int iCvor, QPoint p) {
     if (selected) {
         pen = fill = text = colours::kSelected;
     } else {
-        switch (JointFillClass(dc.model, iCvor)) {
+        switch (dc.JointClass(iCvor)) {
             case 1:
                 fill = dc.print ? QColor(Qt::black) : colours::kTooltip;
                 break;

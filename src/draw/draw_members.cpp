@@ -102,10 +102,10 @@ void DrawReleases(DrawContext& dc, int iStap, QPoint a, QPoint b) {
     const std::uint8_t r = st.IndexVeza;
     if (r & (kReleaseAxialI | kReleaseShearI | kReleaseMomentI))
         EndReleases(dc, a, b, r & kReleaseMomentI, r & kReleaseShearI, r & kReleaseAxialI,
-                    JointFillClass(dc.model, st.JI) == 0);
+                    dc.JointClass(st.JI) == 0);
     if (r & (kReleaseAxialJ | kReleaseShearJ | kReleaseMomentJ))
         EndReleases(dc, b, a, r & kReleaseMomentJ, r & kReleaseShearJ, r & kReleaseAxialJ,
-                    JointFillClass(dc.model, st.JJ) == 0);
+                    dc.JointClass(st.JJ) == 0);
 }
 
 }  // namespace vamora

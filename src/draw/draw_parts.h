@@ -7,7 +7,8 @@
 
 namespace vamora {
 
-/// Joint stability as the drawing shows it: 1 stable, 0 hinge (open circle), -1 unstable.
+/// Joint stability as the drawing shows it: 1 stable, 0 hinge (open circle), -1 unstable
+/// (the joint stability rule of the analysis).
 int JointFillClass(const TModel& model, int iCvor);
 
 /// Construction grid of the last grid fit: silver rectangle and white interior points.

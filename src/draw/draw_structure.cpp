@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/stability.h"
 #include "draw/diagrams.h"
 #include "draw/draw_parts.h"
 
@@ -31,23 +32,7 @@ QFont DrawingFont(const TCrtez& crtez) {
 }
 
 int JointFillClass(const TModel& model, int iCvor) {
-    const auto& cvor = model.Konstrukcija.Cvor;
-    if (!ValidJoint(model, iCvor)) return -1;
-    if (cvor[static_cast<std::size_t>(iCvor)].Rt == 1) return 1;
-    int b = 0, h = 0;
-    for (const TStap& st : model.Konstrukcija.Stap) {
-        if (st.JI == iCvor) {
-            ++b;
-            if (st.IndexVeza & kReleaseMomentI) ++h;
-        } else if (st.JJ == iCvor) {
-            ++b;
-            if (st.IndexVeza & kReleaseMomentJ) ++h;
-        }
-    }
-    if (b == 1) return h > 0 ? -1 : 1;
-    if (b == h + 1) return 0;
-    if (h < b - 1) return 1;
-    return -1;
+    return JointStability(model, iCvor, nullptr);
 }
 
 void DrawGrid(DrawContext& dc) {
@@ -72,9 +57,21 @@ std::string DrawStructure(QPainter& painter, TModel& model, TCrtez& crtez,
     // Pixel centres: one-pixel lines on integer coordinates stay crisp with anti-aliasing.
     painter.translate(0.5, 0.5);
     Canvas cv(painter, DrawingFont(crtez));
-    DrawContext dc{cv,       model,        crtez, params.s,         params.W,
-                   params.H, params.print, {},    params.dofNumbers};
+    DrawContext dc(cv, model, crtez);
+    dc.s = params.s;
+    dc.W = params.W;
+    dc.H = params.H;
+    dc.print = params.print;
+    dc.dofNumbers = params.dofNumbers;
 
+    {
+        const JointMemberCounts counts = CountJointMembers(model);
+        const auto& cvor = model.Konstrukcija.Cvor;
+        dc.jointClass.resize(cvor.size());
+        for (std::size_t j = 0; j < cvor.size(); ++j)
+            dc.jointClass[j] =
+                JointStabilityFromCounts(cvor[j].Rt != 0, counts.members[j], counts.released[j]);
+    }
     const int margin = RoundPx(100 * params.s * params.f);
     const bool drawModel = FitView(crtez, model, params.W, params.H, margin);
     if (crtez.Mreza) DrawGrid(dc);

@@ -31,6 +31,8 @@ inline const QColor kGrey{128, 128, 128};       // member axis under displaced s
 
 /// Everything one DrawStructure call shares.
 struct DrawContext {
+    DrawContext(Canvas& canvas, TModel& m, TCrtez& c) : cv(canvas), model(m), crtez(c) {}
+
     Canvas& cv;
     TModel& model;
     TCrtez& crtez;
@@ -41,6 +43,15 @@ struct DrawContext {
     /// Equation numbers (x, y, rotation) per joint for the degree-of-freedom labels; may be null.
     const std::vector<std::array<int, 3>>* dofNumbers = nullptr;
 
+    /// Joint stability class per joint (1 stable, 0 hinge, -1 unstable), counted once a draw.
+    std::vector<int> jointClass;
+
+    /// Stability class of joint j (unstable outside the joints).
+    int JointClass(int j) const {
+        return (j >= 0 && static_cast<std::size_t>(j) < jointClass.size())
+                   ? jointClass[static_cast<std::size_t>(j)]
+                   : -1;
+    }
     /// A symbol size in pixels: v symbol units, rounded on its own.
     int S(double v) const { return RoundPx(v * s); }
 };

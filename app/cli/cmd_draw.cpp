@@ -1,0 +1,119 @@
+// vamora-cli draw FILE.vmr --picture P [--case K] [--mode K] [--size WxH] -o OUT: one picture of
+// the drawing as PNG, SVG or PDF, after the analysis that picture needs.
+
+#include <algorithm>
+#include <map>
+
+#include "analysis/modal_analysis.h"
+#include "analysis/scale_factors.h"
+#include "analysis/static_run.h"
+#include "cli_command.h"
+#include "draw/diagrams.h"
+#include "draw/picture_export.h"
+#include "files/project_file.h"
+#include "files/project_json.h"
+#include "files/text_codec.h"
+
+namespace vamora::cli {
+namespace {
+
+/// Reads a project file (.vmr, or its JSON form), with the user's settings where a file holds
+/// none (units, points per member).
+TModel LoadProject(const std::string& path, const UserSettings& user) {
+    TModel base;
+    base.Sistem.Jedinice = user.Jedinice;
+    base.Sistem.BrTacNaSt = user.BrTacNaSt;
+    std::vector<std::uint8_t> bytes;
+    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
+    if (path.size() > 5 && path.substr(path.size() - 5) == ".json") {
+        TModel m = base;
+        ProjectCatalogues catalogues;
+        if (auto error =
+                ProjectFromJsonText(std::string(bytes.begin(), bytes.end()), m, catalogues))
+            throw CliError{path + ": " + *error};
+        return m;
+    }
+    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), base);
+    if (parsed.status == ParseOutcome::Status::Ok) return std::move(parsed.project->model);
+    if (parsed.status == ParseOutcome::Status::BadSignature)
+        throw CliError{path + ": not a Vamora project (file signature is: \"" +
+                       Cp1250ToUtf8(parsed.signature) + "\")"};
+    throw CliError{path + ": damaged project file: " + parsed.detail};
+}
+
+/// "WxH" with both sides in 16 .. 16000 pixels.
+std::pair<int, int> ParseSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) throw CliError{"--size: expected WxH, e.g. 800x600"};
+    const int w = ParseIntArg(text.substr(0, x), "--size");
+    const int h = ParseIntArg(text.substr(x + 1), "--size");
+    if (w < 16 || h < 16 || w > 16000 || h > 16000)
+        throw CliError{"--size: width and height must be 16 .. 16000 pixels"};
+    return {w, h};
+}
+
+int RunDraw(const std::vector<std::string>& args, CliContext& context) {
+    const Args a(args, {"--picture", "--case", "--mode", "--step", "--size", "-o"}, {});
+    if (a.positional().size() != 1) throw CliError{"expected one project file"};
+    const std::map<std::string, TIndexCrteza> pictures = {
+        {"structure", icKonstr},  {"moment", icMomenat},     {"shear", icTransSila},
+        {"axial", icNormSila},    {"deformed", icDefLinija}, {"mode", icMod},
+        {"reactions", icReakcije}};
+    const std::string name = a.required("--picture");
+    const auto pic = pictures.find(name);
+    if (pic == pictures.end())
+        throw CliError{"--picture: '" + name +
+                       "' is not one of structure, moment, shear, axial, deformed, mode, "
+                       "reactions"};
+    const std::string out = a.required("-o");
+    const auto [W, H] = ParseSize(a.value("--size", "800x600"));
+    if (a.has("--step"))
+        throw CliError{"--step: pictures of the time history are not available yet"};
+
+    const UserSettings user = ReadUserSettings(context.settings);
+    TModel model = LoadProject(a.positional()[0], user);
+    TCrtez crtez;
+    crtez.Mreza = false;  // an opened project is shown without the grid
+    crtez.r_cvora = user.r_cvora;
+    crtez.IndexCrteza = pic->second;
+    const int k = a.has("--case") ? ParseIntArg(a.value("--case"), "--case") : 0;
+    CountingProgress progress;
+
+    if (pic->second == icKonstr) {
+        if (k < 0 || k >= static_cast<int>(model.SlucajOpterecenja.size()))
+            throw CliError{"--case: the project has load cases 0 .. " +
+                           std::to_string(model.SlucajOpterecenja.size() - 1)};
+        crtez.SlucajOpt = k;
+    } else if (pic->second == icMod) {
+        const int mode = a.has("--mode") ? ParseIntArg(a.value("--mode"), "--mode") : 1;
+        if (!ModalAnalysis(model, context.messages, progress))
+            throw CliError{"the modal analysis failed"};
+        const int found = model.ModalResults ? model.ModalResults->MFoundModes : 0;
+        if (mode < 1 || mode > found)
+            throw CliError{"--mode: the analysis found modes 1 .. " + std::to_string(found)};
+        crtez.Mode = mode - 1;
+        model.Sistem.KMod = ModeShapeScale(model, crtez.Mode);
+    } else {
+        if (!StaticAnalysis(model, context.messages, progress))
+            throw CliError{"the static analysis failed"};
+        model.Sistem.ProracunatSistem = true;  // as the window marks a successful run
+        if (k < 0 || k >= model.Sistem.BrAnSl)
+            throw CliError{"--case: the results have cases and combinations 0 .. " +
+                           std::to_string(model.Sistem.BrAnSl - 1)};
+        crtez.Kombinacija = k;
+        DiagramScaleFactors(model, model.Tacke, k);
+    }
+
+    std::string error;
+    if (!WritePicture(out, model, crtez, W, H, error)) throw CliError{error};
+    return 0;
+}
+
+const CommandRegistrar kDraw{
+    {"draw",
+     "draw FILE.vmr --picture structure|moment|shear|axial|deformed|mode|reactions [--case K] "
+     "[--mode K] [--size WxH] -o OUT.png|OUT.svg|OUT.pdf",
+     RunDraw}};
+
+}  // namespace
+}  // namespace vamora::cli
