@@ -7,6 +7,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/modal_analysis.h"
+#include "analysis/scale_factors.h"
+#include "analysis/static_run.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
 #include "fixtures.h"
@@ -137,6 +140,36 @@ TModel PortalMode(TCrtez& c) {
     return m;
 }
 
+/// The loaded frame through the static analysis, showing result column 0 as `picture`.
+TModel AnalysedFrame(TCrtez& c, TIndexCrteza picture) {
+    TModel m = LoadedFrame(c);
+    RecordingMessages msg;
+    CountingProgress progress;
+    if (!StaticAnalysis(m, msg, progress)) return m;  // the picture then shows no diagrams
+    m.Sistem.ProracunatSistem = true;
+    DiagramScaleFactors(m, m.Tacke, 0);
+    c.IndexCrteza = picture;
+    c.crtPrikaz = kShowJoints | kShowJointNumbers | kShowValues;
+    return m;
+}
+
+/// The loaded frame's second mode, with a second mass at joint 4.
+TModel AnalysedMode(TCrtez& c) {
+    TModel m = LoadedFrame(c);
+    m.Masa.push_back(m.Masa[0]);
+    m.Sistem.BrojMasa = 2;
+    m.Konstrukcija.Cvor[4].PridruzeneMase.push_back(1);
+    m.Sistem.BrojModova = 2;
+    RecordingMessages msg;
+    CountingProgress progress;
+    if (!ModalAnalysis(m, msg, progress)) return m;
+    c.IndexCrteza = icMod;
+    c.Mode = 1;
+    m.Sistem.KMod = ModeShapeScale(m, c.Mode);
+    c.crtPrikaz = kShowJoints | kShowJointNumbers;
+    return m;
+}
+
 struct Picture {
     const char* name;
     TModel (*make)(TCrtez&);
@@ -151,6 +184,12 @@ const Picture kPictures[] = {
     {"portal-reactions", [](TCrtez& c) { return Portal(c, icReakcije); }},
     {"beam-deformed", BeamDeformed},
     {"portal-mode", PortalMode},
+    {"analysed-moment", [](TCrtez& c) { return AnalysedFrame(c, icMomenat); }},
+    {"analysed-shear", [](TCrtez& c) { return AnalysedFrame(c, icTransSila); }},
+    {"analysed-axial", [](TCrtez& c) { return AnalysedFrame(c, icNormSila); }},
+    {"analysed-deformed", [](TCrtez& c) { return AnalysedFrame(c, icDefLinija); }},
+    {"analysed-reactions", [](TCrtez& c) { return AnalysedFrame(c, icReakcije); }},
+    {"analysed-mode", AnalysedMode},
 };
 
 /// Number of pixels whose colour differs by more than `tolerance` in some channel.
@@ -184,6 +223,8 @@ private slots:
         TCrtez c;
         c.Mreza = false;
         TModel m = pic.make(c);
+        if (QByteArray(pic.name).startsWith("analysed"))
+            QVERIFY(m.Sistem.ProracunatSistem || m.Sistem.ProracunatModalSistem);
         const QImage actual = RenderImage(m, c, 800, 600).convertToFormat(QImage::Format_RGB32);
         const QDir dir(QStringLiteral(VAMORA_DRAW_GOLDEN_DIR));
         const QString stored = dir.filePath(QString::fromLatin1(pic.name) + ".png");
