@@ -1,0 +1,288 @@
+#include "analysis/time_history.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/duhamel.h"
+#include "analysis/dynamic_loads.h"
+#include "analysis/masses.h"
+#include "analysis/member_results.h"
+#include "analysis/member_stiffness.h"
+#include "analysis/modal_analysis.h"
+#include "analysis/precheck.h"
+#include "analysis/static_equations.h"
+
+namespace vamora {
+namespace {
+
+/// Whether the stored modal results fit the model's joints.
+bool ModalResultsUsable(const TModel& m) {
+    if (!m.ModalResults || !m.Sistem.ProracunatModalSistem) return false;
+    const std::size_t modes = m.ModalResults->VALUES.size();
+    if (static_cast<std::size_t>(m.ModalResults->MFoundModes) != modes) return false;
+    for (const auto& c : m.Konstrukcija.Cvor)
+        if (c.modx.size() != modes || c.mody.size() != modes || c.modfi.size() != modes)
+            return false;
+    return true;
+}
+
+/// Mode k over the free equations.
+std::vector<double> ModeOverFreeDofs(const TModel& m, const StaticWork& w, std::size_t k) {
+    std::vector<double> phi(static_cast<std::size_t>(w.counts.nFree), 0.0);
+    const auto& cvor = m.Konstrukcija.Cvor;
+    for (std::size_t j = 0; j < cvor.size(); ++j) {
+        const double v[3] = {cvor[j].modx[k], cvor[j].mody[k], cvor[j].modfi[k]};
+        for (std::size_t d = 0; d < 3; ++d) {
+            const std::int32_t e = w.ID[d][j];
+            if (e >= 0 && e < w.counts.nFree) phi[static_cast<std::size_t>(e)] = v[d];
+        }
+    }
+    return phi;
+}
+
+/// Whether a settlement of a dynamic load's case prescribes direction d of joint j.
+bool SettlementOfDynamicCase(const TModel& m, const TCvor& c, std::size_t d) {
+    if (m.Sistem.DinLoadType != 0) return false;
+    for (int iOpt : c.PridruzenoOpterecenje) {
+        if (iOpt < 0 || static_cast<std::size_t>(iOpt) >= m.Opterecenje.size()) continue;
+        const TOpterecenje& o = m.Opterecenje[static_cast<std::size_t>(iOpt)];
+        if (o.VrstaOpt != vrPom) continue;
+        const bool prescribes = d == 0 ? o.px : d == 1 ? o.py : o.pt;
+        if (!prescribes) continue;
+        for (const auto& dl : m.DinamickoOpterecenje)
+            if (dl.SlucajOpt == o.SlucajOpt) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TimesCoincide(double a, double b) {
+    return std::fabs(a - b) <= std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
+}
+
+std::vector<double> Breakpoints(const TModel& m, const std::vector<double>& TIME) {
+    std::vector<double> add;
+    if (TIME.empty()) return add;
+    const double end = TIME.back();
+    const double dt = m.Sistem.TimeStep;
+    for (const auto& dl : m.DinamickoOpterecenje) {
+        for (double t : dl.Time) {
+            if (!(t > 0 && t < end)) continue;
+            // The nearest time points are enough to test against all of them.
+            const double k = std::floor(t / dt);
+            bool onPoint = false;
+            for (double kk : {k - 1, k, k + 1}) {
+                if (kk < 0 || kk >= static_cast<double>(TIME.size())) continue;
+                if (TimesCoincide(t, TIME[static_cast<std::size_t>(kk)])) onPoint = true;
+            }
+            if (onPoint) continue;
+            if (std::any_of(add.begin(), add.end(), [&](double a) { return TimesCoincide(a, t); }))
+                continue;
+            add.push_back(t);
+        }
+    }
+    std::sort(add.begin(), add.end());
+    return add;
+}
+
+bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress) {
+    TSistem& s = m.Sistem;
+    const bool loadType = s.DinLoadType == 0;
+    int flags = kNeedMasses | kNeedDynamicLoads;
+    if (loadType) flags |= kNeedStaticLoads;
+    s.PrDynaOK = false;
+    if (!AnalysisPrecheck(m, flags, msg)) return false;
+    if (!CheckTimeHistoryInputs(m, msg)) return false;
+
+    if (!ModalResultsUsable(m)) {
+        if (!ModalAnalysis(m, msg, progress)) return false;
+    }
+    const std::vector<double> omega2 = m.ModalResults->VALUES;
+    const std::size_t nModes = omega2.size();
+    for (std::size_t k = 0; k < nModes; ++k) {
+        if (!(omega2[k] > 0) || !std::isfinite(omega2[k])) {
+            msg.error("The eigenvalue of mode " + std::to_string(k + 1) +
+                      " is not positive; the time history needs omega^2 > 0.");
+            return false;
+        }
+    }
+    ClearDynamicResults(m);
+
+    // Stiffness rows of the restrained equations and, for type "Load", the load vectors.
+    StaticWork w;
+    if (!PrepareStaticWork(m, w)) {
+        msg.error("Dynamic analysis failed: the equations cannot be numbered");
+        return false;
+    }
+    const auto nJoints = m.Konstrukcija.Cvor.size();
+    const auto nMembers = m.Konstrukcija.Stap.size();
+    const std::size_t NMAX = static_cast<std::size_t>(s.BrTimeStep) + 1;
+    progress.setMaximum(static_cast<int>(nModes * NMAX + 2 * nJoints + nMembers));
+    for (std::size_t i = 0; i < nMembers; ++i) {
+        TMatrica66 Ke{};
+        TNizVektor6 tempF;
+        Form_MKe_VektOpt(m, static_cast<int>(i), loadType, Ke, tempF, msg);
+        AssembleMember(m, w, static_cast<int>(i), Ke, tempF);
+        progress.step();
+    }
+    if (loadType)
+        for (int c = 0; c < w.nCases; ++c)
+            for (std::size_t j = 0; j < nJoints; ++j)
+                AddJointLoads(m, w, c, static_cast<int>(j));
+    const std::int32_t nFree = w.counts.nFree;
+    const std::vector<double> groundMass =
+        loadType ? std::vector<double>{} : GroundMassVector(m, w.ID, nFree);
+
+    TIME.resize(NMAX);
+    for (std::size_t t = 0; t < NMAX; ++t)
+        TIME[t] = static_cast<double>(t) * s.TimeStep;
+    const std::vector<double> addTIME = Breakpoints(m, TIME);
+
+    // Modal responses.
+    Y.assign(nModes, std::vector<double>(NMAX, 0.0));
+    std::vector<std::vector<double>> phi(nModes);
+    for (std::size_t k = 0; k < nModes; ++k) {
+        phi[k] = ModeOverFreeDofs(m, w, k);
+        // Modal load of each dynamic load: phi^T Q_c, or phi^T (-M r) for the ground motion.
+        std::vector<double> P(m.DinamickoOpterecenje.size(), 0.0);
+        for (std::size_t d = 0; d < P.size(); ++d) {
+            long double sum = 0;
+            for (std::int32_t e = 0; e < nFree; ++e) {
+                const auto ue = static_cast<std::size_t>(e);
+                const long double q =
+                    loadType
+                        ? w.P[static_cast<std::size_t>(m.DinamickoOpterecenje[d].SlucajOpt)][ue]
+                        : -static_cast<long double>(groundMass[ue]);
+                sum += phi[k][ue] * q;
+            }
+            P[d] = static_cast<double>(sum);
+        }
+        auto force = [&](double t) {
+            double f = 0;
+            for (std::size_t d = 0; d < P.size(); ++d)
+                f += ValueOfTime(m.DinamickoOpterecenje[d], t) * P[d];
+            return f;
+        };
+        DuhamelOscillator osc(omega2[k], s.DRatio);
+        std::size_t next = 0;  // first breakpoint not used yet
+        for (std::size_t t = 0; t + 1 < NMAX; ++t) {
+            double T0 = TIME[t], F0 = force(T0);
+            while (next < addTIME.size() && addTIME[next] < TIME[t + 1]) {
+                const double Ta = addTIME[next++];
+                if (Ta <= T0) continue;
+                const double Fa = force(Ta);
+                osc.pomjeranje_Y(Fa, F0, Ta, T0);
+                T0 = Ta;
+                F0 = Fa;
+            }
+            Y[k][t + 1] = osc.pomjeranje_Y(force(TIME[t + 1]), F0, TIME[t + 1], T0);
+        }
+        progress.step(static_cast<int>(NMAX));
+        progress.processEvents();
+        if (progress.stopRequested()) {
+            ClearDynamicResults(m);
+            return false;
+        }
+    }
+
+    // Superposition at the free equations; restrained ones stay zero.
+    std::vector<std::vector<double>> U(static_cast<std::size_t>(nFree));
+    for (std::size_t j = 0; j < nJoints; ++j) {
+        for (std::size_t d = 0; d < 3; ++d) {
+            const std::int32_t e = w.ID[d][j];
+            if (e < 0 || e >= nFree) continue;
+            auto& u = U[static_cast<std::size_t>(e)];
+            u.assign(NMAX, 0.0);
+            for (std::size_t k = 0; k < nModes; ++k) {
+                const double a = phi[k][static_cast<std::size_t>(e)];
+                if (a == 0) continue;
+                for (std::size_t t = 0; t < NMAX; ++t)
+                    u[t] += a * Y[k][t];
+            }
+        }
+        progress.step();
+        progress.processEvents();
+        if (progress.stopRequested()) {
+            ClearDynamicResults(m);
+            return false;
+        }
+    }
+
+    // Reactions: restrained rows of K times U, less the loads applied there.
+    const std::int32_t nDOF = w.counts.nDOF;
+    std::vector<std::vector<double>> R(static_cast<std::size_t>(nDOF - nFree),
+                                       std::vector<double>(NMAX, 0.0));
+    w.K.ForEach([&](std::int32_t r, std::int32_t c, long double v) {
+        if (r >= nFree && c < nFree) {
+            auto& row = R[static_cast<std::size_t>(r - nFree)];
+            const auto& u = U[static_cast<std::size_t>(c)];
+            const double vd = static_cast<double>(v);
+            for (std::size_t t = 0; t < NMAX; ++t)
+                row[t] += vd * u[t];
+        }
+    });
+    if (loadType) {
+        for (const auto& dl : m.DinamickoOpterecenje) {
+            const auto& Pc = w.P[static_cast<std::size_t>(dl.SlucajOpt)];
+            std::vector<double> f(NMAX);
+            for (std::size_t t = 0; t < NMAX; ++t)
+                f[t] = ValueOfTime(dl, TIME[t]);
+            for (std::int32_t r = nFree; r < nDOF; ++r) {
+                const double q = static_cast<double>(Pc[static_cast<std::size_t>(r)]);
+                if (q == 0) continue;
+                auto& row = R[static_cast<std::size_t>(r - nFree)];
+                for (std::size_t t = 0; t < NMAX; ++t)
+                    row[t] -= f[t] * q;
+            }
+        }
+    }
+
+    // Joint histories.
+    for (std::size_t j = 0; j < nJoints; ++j) {
+        TCvor& c = m.Konstrukcija.Cvor[j];
+        TNiz* disp[3] = {&c.dinU, &c.dinV, &c.dinfi};
+        TNiz* reac[3] = {&c.dinRx, &c.dinRy, &c.dinRt};
+        for (std::size_t d = 0; d < 3; ++d) {
+            const std::int32_t e = w.ID[d][j];
+            if (e >= 0 && e < nFree) {
+                *disp[d] = std::move(U[static_cast<std::size_t>(e)]);
+            } else if (e >= nFree && e < nDOF) {
+                *reac[d] = R[static_cast<std::size_t>(e - nFree)];
+                if (SettlementOfDynamicCase(m, c, d)) disp[d]->assign(NMAX, 0.0);
+            }
+        }
+        progress.step();
+    }
+
+    // Member end displacements, end forces and diagram points of time point 0.
+    m.DinTacke.assign(nMembers, {});
+    for (std::size_t i = 0; i < nMembers; ++i) {
+        TStap& st = m.Konstrukcija.Stap[i];
+        const TCvor& a = m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JI)];
+        const TCvor& b = m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JJ)];
+        auto at = [](const TNiz& v, std::size_t t) { return t < v.size() ? v[t] : 0.0; };
+        st.dinq.assign(NMAX, TVektor6{});
+        for (std::size_t t = 0; t < NMAX; ++t) {
+            const TVektor6 nodal = {at(a.dinU, t), at(a.dinV, t), at(a.dinfi, t),
+                                    at(b.dinU, t), at(b.dinV, t), at(b.dinfi, t)};
+            st.dinq[t] = getVectorTransformationNodalCS(m, static_cast<int>(i), nodal, false);
+        }
+        if (Extract_KondPom_Sile_Din(m, static_cast<int>(i), TIME, st.dinq, st.dinFres, msg) !=
+            MemberResult::Ok) {
+            msg.error("Dynamic analysis failed: end forces of member " + std::to_string(i));
+            ClearDynamicResults(m);
+            return false;
+        }
+        for (auto& F : st.dinFres)
+            for (std::size_t k = 0; k < 3; ++k)
+                F[k] = -F[k];
+        DynamicDiagramPoints(m, static_cast<int>(i), 0, msg);
+        progress.step();
+    }
+    s.PrDynaOK = true;
+    s.ProracunatDinSistem = true;
+    return true;
+}
+
+}  // namespace vamora

@@ -1,0 +1,49 @@
+#pragma once
+// Time-history analysis by modal superposition. Each mass-normalised mode is a damped
+// oscillator of unit mass driven by its share of the dynamic loads; its response is the
+// closed-form Duhamel integral for piecewise-linear forcing, integrated through every corner
+// of the load tables. The modal responses are summed into joint displacements, reactions,
+// member end displacements, end forces and the diagram points of time step 0.
+//
+//   TDinanaliza an;
+//   bool ok = an.DinamickaAnaliza(model, messages, progress);   // also in Sistem.PrDynaOK
+//
+// Load type 0 ("Load"): load case c scaled by f(t) for every dynamic load on c. Load type 1
+// ("Acceleration"): ground acceleration a(t) along global X; displacements relative to the
+// ground. Zero initial conditions.
+
+#include <vector>
+
+#include "model/basic_types.h"
+#include "model/messages.h"
+#include "model/model.h"
+
+namespace vamora {
+
+/// Two times coincide when |a - b| <= max(min(|a|, |b|) * 1e-12, 1e-12).
+bool TimesCoincide(double a, double b);
+
+/// The corners of the dynamic-load tables strictly inside (0, TIME.back()) that coincide with
+/// no time point and no earlier corner, ascending (addTIME).
+std::vector<double> Breakpoints(const TModel& m, const std::vector<double>& TIME);
+
+/// TDinanaliza: the analysis object of one run.
+class TDinanaliza {
+public:
+    /// Runs the analysis. Checks (pre-check, time-step, damping, load tables, eigenvalues)
+    /// happen before anything is computed; the modal analysis runs first when no current modal
+    /// results exist. Honours the stop flag after every mode and joint: a stopped or failed run
+    /// leaves the dynamic results cleared and not current.
+    bool DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress);
+
+    /// Time points of the last run (TIME), k * TimeStep.
+    const std::vector<double>& Time() const { return TIME; }
+    /// Modal coordinates Y[mode][time point] of the last run.
+    const std::vector<std::vector<double>>& ModalCoordinates() const { return Y; }
+
+private:
+    std::vector<double> TIME;
+    std::vector<std::vector<double>> Y;
+};
+
+}  // namespace vamora

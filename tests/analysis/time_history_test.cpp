@@ -1,0 +1,315 @@
+#include "analysis/time_history.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/dynamic_loads.h"
+#include "analysis/modal_analysis.h"
+#include "analysis/modal_fixture.h"
+#include "analysis/static_run.h"
+
+namespace vamora {
+namespace {
+
+using test::MassFrame;
+
+constexpr double kE = 2e8, kI = 1e-4, kL = 3.0, kMass = 10.0;
+const double kCantilever = 3 * kE * kI / (kL * kL * kL);  // tip stiffness 3 E I / L^3
+
+/// Cantilever column with a tip mass: joint 0 fixed base, joint 1 tip (nodal axes rotated by
+/// `rot`). A single-degree-of-freedom oscillator in global X.
+void Cantilever(MassFrame& f, double rot = 0) {
+    const int a = f.joint(0, 0, 1, 1, 1), b = f.joint(0, kL);
+    f.m.Konstrukcija.Cvor[1].csRotation = rot;
+    f.member(a, b);
+    f.mass(b, kMass, kMass);
+    f.m.Sistem.BrojModova = 1;
+}
+
+void SetLoad(MassFrame& f, int type, std::vector<double> t, std::vector<double> v, int slucaj = 0) {
+    f.m.Sistem.DinLoadType = type;
+    TDinamickoOpterecenje d;
+    d.SlucajOpt = slucaj;
+    d.Time = std::move(t);
+    d.Value = std::move(v);
+    f.m.DinamickoOpterecenje.push_back(d);
+    f.m.Sistem.BrojDinOpt = static_cast<int>(f.m.DinamickoOpterecenje.size());
+}
+
+/// A point load (X, Y, M) of case `slucaj` on joint j.
+void JointLoad(MassFrame& f, int j, double X, double Y = 0, int slucaj = 0) {
+    TOpterecenje o;
+    o.VrstaOpt = vrKonc;
+    o.X = X;
+    o.Y = Y;
+    o.SlucajOpt = slucaj;
+    f.m.Opterecenje.push_back(o);
+    f.m.Sistem.BrojOpterecenja = static_cast<int>(f.m.Opterecenje.size());
+    f.m.Konstrukcija.Cvor[static_cast<std::size_t>(j)].PridruzenoOpterecenje.push_back(
+        static_cast<int>(f.m.Opterecenje.size()) - 1);
+}
+
+/// Step response of a damped oscillator with static deflection u0:
+/// u = u0 (1 - e^(-zeta w t) (cos wD t + zeta / sqrt(1 - zeta^2) sin wD t)).
+double StepResponse(double u0, double w, double zeta, double t) {
+    const double wd = w * std::sqrt(1 - zeta * zeta);
+    return u0 * (1 - std::exp(-zeta * w * t) *
+                         (std::cos(wd * t) + zeta / std::sqrt(1 - zeta * zeta) * std::sin(wd * t)));
+}
+
+TEST(TimeHistory, StepLoadAndGroundAccelerationOnAnOscillator) {
+    const double w = std::sqrt(kCantilever / kMass);
+    for (double zeta : {0.0, 0.05}) {
+        {
+            // Step force F at the tip: u = F/k (1 - ...), base reaction -k u.
+            MassFrame f(kE, 0.01, kI);
+            Cantilever(f);
+            const double F = 5.0;
+            JointLoad(f, 1, F);
+            SetLoad(f, 0, {0, 100}, {1, 1});
+            f.m.Sistem.DRatio = zeta;
+            f.m.Sistem.TimeStep = 0.01;
+            f.m.Sistem.BrTimeStep = 300;
+            TDinanaliza an;
+            ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+            const auto& tip = f.m.Konstrukcija.Cvor[1];
+            const auto& base = f.m.Konstrukcija.Cvor[0];
+            ASSERT_EQ(tip.dinU.size(), 301u);
+            EXPECT_TRUE(tip.dinRx.empty());
+            EXPECT_TRUE(base.dinU.empty());
+            for (std::size_t t = 0; t <= 300; t += 7) {
+                const double u = StepResponse(F / kCantilever, w, zeta, 0.01 * t);
+                EXPECT_NEAR(tip.dinU[t], u, 1e-9 * F / kCantilever) << zeta << " " << t;
+                // Reaction = K_rf u minus the load on the support (none here).
+                EXPECT_NEAR(base.dinRx[t], -kCantilever * tip.dinU[t], 1e-6 * F) << t;
+            }
+            EXPECT_TRUE(f.m.Sistem.ProracunatDinSistem);
+            EXPECT_TRUE(f.m.Sistem.PrDynaOK);
+        }
+        {
+            // Constant ground acceleration a0: relative displacement of a step force -m a0.
+            MassFrame f(kE, 0.01, kI);
+            Cantilever(f);
+            const double a0 = 2.0;
+            SetLoad(f, 1, {0, 100}, {a0, a0});
+            f.m.Sistem.DRatio = zeta;
+            f.m.Sistem.TimeStep = 0.02;
+            f.m.Sistem.BrTimeStep = 200;
+            TDinanaliza an;
+            ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+            for (std::size_t t = 0; t <= 200; t += 9) {
+                const double u = StepResponse(-kMass * a0 / kCantilever, w, zeta, 0.02 * t);
+                EXPECT_NEAR(f.m.Konstrukcija.Cvor[1].dinU[t], u, 1e-9 * kMass * a0 / kCantilever);
+            }
+        }
+    }
+}
+
+TEST(TimeHistory, GroundAccelerationOnRotatedNodalAxesActsAlongGlobalX) {
+    // The same oscillator with its tip's nodal axes turned by 90 degrees: global X is the
+    // nodal -y direction, so X = -v must repeat the unrotated history.
+    auto run = [](double rot) {
+        MassFrame f(kE, 0.01, kI);
+        Cantilever(f, rot);
+        SetLoad(f, 1, {0, 0.3, 0.6, 10}, {0, 3, -2, 0});
+        f.m.Sistem.BrTimeStep = 100;
+        f.m.Sistem.TimeStep = 0.01;
+        TDinanaliza an;
+        EXPECT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+        return f.m.Konstrukcija.Cvor[1];
+    };
+    const TCvor plain = run(0), turned = run(std::numbers::pi / 2);
+    ASSERT_EQ(turned.dinV.size(), plain.dinU.size());
+    double peak = 0;
+    for (double u : plain.dinU)
+        peak = std::max(peak, std::fabs(u));
+    ASSERT_GT(peak, 0);
+    for (std::size_t t = 0; t < plain.dinU.size(); ++t)
+        EXPECT_NEAR(-turned.dinV[t], plain.dinU[t], 1e-9 * peak) << t;
+}
+
+TEST(TimeHistory, CornersBetweenTimePointsAreIntegratedExactly) {
+    // A corner at 0.25 s with 0.1 s steps gives the 0.05 s history at the common points; two
+    // loads on one case give the history of their summed table.
+    auto run = [](double dt, int steps, bool split) {
+        MassFrame f(kE, 0.01, kI);
+        Cantilever(f);
+        JointLoad(f, 1, 4.0);
+        if (split) {
+            SetLoad(f, 0, {0, 0.25, 2}, {0, 1, 1});
+            SetLoad(f, 0, {0, 0.13, 0.37, 2}, {0, 0.5, -0.5, -0.5});
+        } else {
+            // Sum of the two tables at the union of their corners.
+            const double t[] = {0, 0.13, 0.25, 0.37, 2};
+            std::vector<double> v;
+            for (double x : t) {
+                TDinamickoOpterecenje a, b;
+                a.Time = {0, 0.25, 2};
+                a.Value = {0, 1, 1};
+                b.Time = {0, 0.13, 0.37, 2};
+                b.Value = {0, 0.5, -0.5, -0.5};
+                v.push_back(ValueOfTime(a, x) + ValueOfTime(b, x));
+            }
+            SetLoad(f, 0, {std::begin(t), std::end(t)}, v);
+        }
+        f.m.Sistem.DRatio = 0.03;
+        f.m.Sistem.TimeStep = dt;
+        f.m.Sistem.BrTimeStep = steps;
+        TDinanaliza an;
+        EXPECT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+        return f.m.Konstrukcija.Cvor[1].dinU;
+    };
+    const auto coarse = run(0.1, 10, true), fine = run(0.05, 20, true),
+               summed = run(0.1, 10, false);
+    ASSERT_EQ(coarse.size(), 11u);
+    for (std::size_t t = 0; t <= 10; ++t) {
+        EXPECT_NEAR(coarse[t], fine[2 * t], 1e-12) << t;
+        EXPECT_NEAR(coarse[t], summed[t], 1e-12) << t;
+    }
+    EXPECT_GT(std::fabs(coarse[5]), 1e-6);
+}
+
+TEST(TimeHistory, BreakpointsSkipTimePointsAndRepeats) {
+    TModel m;
+    m.Sistem.TimeStep = 0.1;
+    TDinamickoOpterecenje a, b;
+    a.Time = {0, 0.1 + 1e-14, 0.25, 0.7, 5};
+    b.Time = {0.25 * (1 + 1e-13), 0.33, 1.0};
+    m.DinamickoOpterecenje = {a, b};
+    const std::vector<double> TIME = {0,   0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7000000000000001,
+                                      0.8, 0.9, 1.0};
+    EXPECT_EQ(Breakpoints(m, TIME), (std::vector<double>{0.25, 0.33}));
+}
+
+TEST(TimeHistory, SlowlyAppliedLoadReproducesTheStaticSolution) {
+    // Portal frame with masses on every free DOF and all its modes: a load ramped up over many
+    // periods and then held gives the static displacements and end forces.
+    MassFrame f(kE, 0.01, kI);
+    const int a = f.joint(0, 0, 1, 1, 1), b = f.joint(5, 0, 1, 1, 1);
+    const int c = f.joint(0, 3), d = f.joint(5, 3);
+    f.member(a, c);
+    f.member(b, d);
+    f.member(c, d);
+    f.mass(c, 2, 2, 0.5);
+    f.mass(d, 2, 2, 0.5);
+    JointLoad(f, c, 10.0, -20.0);
+    JointLoad(f, d, 0.0, -5.0);
+    f.m.Sistem.BrojModova = 6;
+    ASSERT_TRUE(StaticAnalysis(f.m, f.msg, f.progress)) << f.msg.last();
+    const TModel statik = f.m;
+    SetLoad(f, 0, {0, 20, 1000}, {0, 1, 1});
+    f.m.Sistem.DRatio = 0.05;
+    f.m.Sistem.TimeStep = 0.05;
+    f.m.Sistem.BrTimeStep = 800;
+    TDinanaliza an;
+    ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+    ASSERT_EQ(f.m.ModalResults->MFoundModes, 6);
+    for (int j : {c, d}) {
+        const auto& s = statik.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
+        const auto& dyn = f.m.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(dyn.dinU.back(), s.u[0], 1e-4 * std::fabs(s.u[0]) + 1e-9);
+        EXPECT_NEAR(dyn.dinV.back(), s.v[0], 1e-4 * std::fabs(s.v[0]) + 1e-9);
+        EXPECT_NEAR(dyn.dinfi.back(), s.fi[0], 1e-4 * std::fabs(s.fi[0]) + 1e-9);
+    }
+    for (int j : {a, b}) {
+        const auto& s = statik.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
+        const auto& dyn = f.m.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(dyn.dinRx.back(), s.ReaktSilaX[0], 1e-3);
+        EXPECT_NEAR(dyn.dinRy.back(), s.ReaktSilaY[0], 1e-3);
+        EXPECT_NEAR(dyn.dinRt.back(), s.ReaktSilaM[0], 1e-3);
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_NEAR(f.m.Konstrukcija.Stap[i].dinFres.back()[k],
+                        statik.Konstrukcija.Stap[i].Fres[0][k], 1e-3)
+                << i << " " << k;
+}
+
+TEST(TimeHistory, VerticalMassesOnlyGiveNoResponseToGroundMotion) {
+    MassFrame f(kE, 0.01, kI);
+    const int a = f.joint(0, 0, 1, 1, 1), b = f.joint(4, 0);
+    f.member(a, b);
+    f.mass(b, 0, 10);
+    SetLoad(f, 1, {0, 1}, {3, 3});
+    f.m.Sistem.BrTimeStep = 20;
+    TDinanaliza an;
+    ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+    for (double v : f.m.Konstrukcija.Cvor[1].dinV)
+        EXPECT_EQ(v, 0.0);
+    for (double r : f.m.Konstrukcija.Cvor[0].dinRy)
+        EXPECT_EQ(r, 0.0);
+}
+
+TEST(TimeHistory, UnusableInputsAreRefusedBeforeTheRun) {
+    struct Case {
+        const char* what;
+        void (*spoil)(TModel&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"damping 1", [](TModel& m) { m.Sistem.DRatio = 1.0; },
+         "Damping ratio must be at least 0 and less than 1."},
+        {"negative damping", [](TModel& m) { m.Sistem.DRatio = -0.1; },
+         "Damping ratio must be at least 0 and less than 1."},
+        {"zero time step", [](TModel& m) { m.Sistem.TimeStep = 0; }, "Time step must be positive."},
+        {"one point",
+         [](TModel& m) {
+             m.DinamickoOpterecenje[0].Time = {0};
+             m.DinamickoOpterecenje[0].Value = {1};
+         },
+         "Dynamic load 0 needs at least two points."},
+        {"times going back",
+         [](TModel& m) {
+             m.DinamickoOpterecenje[0].Time = {0, 2, 1};
+         },
+         "Dynamic load 0: the times of its points must increase."},
+        {"missing load case", [](TModel& m) { m.DinamickoOpterecenje[0].SlucajOpt = 3; },
+         "Dynamic load 0 refers to a load case that does not exist."},
+        {"zero eigenvalue",
+         [](TModel& m) {
+             RecordingMessages msg;
+             CountingProgress progress;
+             ASSERT_TRUE(ModalAnalysis(m, msg, progress));
+             m.ModalResults->VALUES[0] = 0;
+         },
+         "The eigenvalue of mode 1 is not positive; the time history needs omega^2 > 0."},
+    };
+    for (const Case& c : cases) {
+        MassFrame f(kE, 0.01, kI);
+        Cantilever(f);
+        JointLoad(f, 1, 1.0);
+        SetLoad(f, 0, {0, 1, 2}, {0, 1, 0});
+        c.spoil(f.m);
+        TDinanaliza an;
+        EXPECT_FALSE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << c.what;
+        EXPECT_TRUE(f.msg.contains(c.message)) << c.what << ": " << f.msg.last();
+        EXPECT_FALSE(f.m.Sistem.PrDynaOK) << c.what;
+        EXPECT_FALSE(f.m.Sistem.ProracunatDinSistem) << c.what;
+        EXPECT_TRUE(f.m.Konstrukcija.Cvor[1].dinU.empty()) << c.what;
+    }
+}
+
+TEST(TimeHistory, StopLeavesNoResultsMarkedCurrent) {
+    MassFrame f(kE, 0.01, kI);
+    test::ShearBuilding(f, {10, 10, 10}, 3);
+    JointLoad(f, 3, 1.0);
+    SetLoad(f, 0, {0, 1}, {1, 1});
+    f.m.Sistem.BrojModova = 3;
+    TDinanaliza first;
+    ASSERT_TRUE(first.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+    ASSERT_FALSE(f.m.Konstrukcija.Cvor[3].dinU.empty());
+    // Run again and stop after the first mode.
+    f.progress.stopAfterSteps = f.m.Sistem.BrTimeStep + 2;
+    TDinanaliza second;
+    EXPECT_FALSE(second.DinamickaAnaliza(f.m, f.msg, f.progress));
+    EXPECT_FALSE(f.m.Sistem.ProracunatDinSistem);
+    EXPECT_FALSE(f.m.Sistem.PrDynaOK);
+    for (const auto& c : f.m.Konstrukcija.Cvor)
+        EXPECT_TRUE(c.dinU.empty());
+    for (const auto& s : f.m.Konstrukcija.Stap)
+        EXPECT_TRUE(s.dinFres.empty());
+}
+
+}  // namespace
+}  // namespace vamora
