@@ -1,0 +1,181 @@
+// DrawStructure on generated frames onto a 1920 x 1080 image: the structure picture (with
+// loads, joints, numbers, masses) and the bending-moment picture of the first load case. Beside
+// them, measured in the same run, a reference: as many plain line segments as the picture drew
+// primitives, in one QPainter::drawLines call with the same render hints. A Markdown table
+// follows the benchmarks.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLine>
+#include <QPainter>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analysis/scale_factors.h"
+#include "analysis/static_run.h"
+#include "draw/draw_structure.h"
+#include "frame_generator.h"
+
+namespace vamora::bench {
+namespace {
+
+constexpr int kW = 1920, kH = 1080;
+
+/// An analysed frame of n x n, kept across benchmarks of the same size.
+TModel& AnalysedFrame(int n) {
+    static std::map<int, TModel> frames;
+    auto it = frames.find(n);
+    if (it != frames.end()) return it->second;
+    FrameOptions o;
+    o.storeys = o.bays = n;
+    TModel m = GenerateFrame(o);
+    RecordingMessages msg;
+    CountingProgress progress;
+    if (StaticAnalysis(m, msg, progress)) {
+        m.Sistem.ProracunatSistem = true;
+        DiagramScaleFactors(m, m.Tacke, 0);
+    }
+    return frames.emplace(n, std::move(m)).first->second;
+}
+
+TCrtez View(TIndexCrteza picture) {
+    TCrtez c;
+    c.Mreza = false;
+    c.IndexCrteza = picture;
+    return c;
+}
+
+std::size_t Draw(QImage& image, TModel& m, TCrtez& c) {
+    std::size_t primitives = 0;
+    DrawParams p;
+    p.W = kW;
+    p.H = kH;
+    p.primitives = &primitives;
+    QPainter painter(&image);
+    DrawStructure(painter, m, c, p);
+    return primitives;
+}
+
+void Picture(benchmark::State& state, TIndexCrteza picture) {
+    TModel& m = AnalysedFrame(static_cast<int>(state.range(0)));
+    if (picture != icKonstr && !m.Sistem.ProracunatSistem) {
+        state.SkipWithError("static analysis failed");
+        return;
+    }
+    TCrtez c = View(picture);
+    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    std::size_t primitives = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        primitives = Draw(image, m, c);
+    }
+    state.counters["primitives"] = static_cast<double>(primitives);
+    state.counters["members"] = static_cast<double>(m.Konstrukcija.Stap.size());
+}
+
+void StructurePicture(benchmark::State& state) {
+    Picture(state, icKonstr);
+}
+void MomentPicture(benchmark::State& state) {
+    Picture(state, icMomenat);
+}
+
+/// The reference for a picture: its primitive count as plain segments, members' own lines
+/// repeated, so their lengths are those of the picture.
+void Reference(benchmark::State& state, TIndexCrteza picture) {
+    TModel& m = AnalysedFrame(static_cast<int>(state.range(0)));
+    TCrtez c = View(picture);
+    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    const std::size_t count = Draw(image, m, c);  // also leaves the members' Poz
+    std::vector<QLine> lines;
+    lines.reserve(count);
+    const auto& stap = m.Konstrukcija.Stap;
+    for (std::size_t i = 0; i < count && !stap.empty(); ++i) {
+        const TPoz& p = stap[i % stap.size()].Poz;
+        lines.emplace_back(p.XA, p.YA, p.XB, p.YB);
+    }
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.translate(0.5, 0.5);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    }
+    state.counters["primitives"] = static_cast<double>(count);
+}
+
+void StructureReference(benchmark::State& state) {
+    Reference(state, icKonstr);
+}
+void MomentReference(benchmark::State& state) {
+    Reference(state, icMomenat);
+}
+
+constexpr int kSizes[] = {5, 10, 20, 50, 100};
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int n : kSizes)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->MinTime(0.3);
+}
+
+BENCHMARK(StructurePicture)->Apply(Sizes);
+BENCHMARK(StructureReference)->Apply(Sizes);
+BENCHMARK(MomentPicture)->Apply(Sizes);
+BENCHMARK(MomentReference)->Apply(Sizes);
+
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    struct Row {
+        double ms = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Row> rows;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            Row& row = rows[run.benchmark_name()];
+            row.ms = run.GetAdjustedRealTime();
+            for (const auto& [name, counter] : run.counters)
+                row.counters[name] = counter.value;
+        }
+    }
+
+    void PrintTable() const {
+        std::printf(
+            "\n| frame | members | picture | primitives | picture ms | drawLines ms | ratio "
+            "|\n|---|---|---|---|---|---|---|\n");
+        for (const char* pic : {"Structure", "Moment"})
+            for (int n : kSizes) {
+                const std::string key = "/" + std::to_string(n);
+                const auto run = rows.find(std::string(pic) + "Picture" + key);
+                const auto ref = rows.find(std::string(pic) + "Reference" + key);
+                if (run == rows.end() || ref == rows.end()) continue;
+                std::printf("| %dx%d | %.0f | %s | %.0f | %.2f | %.2f | %.2f |\n", n, n,
+                            run->second.counters.at("members"), pic,
+                            run->second.counters.at("primitives"), run->second.ms, ref->second.ms,
+                            run->second.ms / ref->second.ms);
+            }
+    }
+};
+
+}  // namespace
+}  // namespace vamora::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);  // fonts
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    vamora::bench::TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable();
+    return 0;
+}
