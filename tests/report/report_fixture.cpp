@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "model/messages.h"
 
@@ -74,20 +75,10 @@ TModel CantileverWithResults() {
     EXPECT_TRUE(staticOk) << messages.last();
     m.Sistem.ProracunatSistem = staticOk;
 
-    // Modal results by hand: one mode, omega^2 = 3 E I / (m L^3) for the tip mass of 1 t,
-    // mass-normalised (tip deflection 1/sqrt(m)), tip rotation 3/(2L) times the deflection.
-    TModalResults modal;
-    modal.MFoundModes = 1;
-    modal.SSKMASA = 1;
-    modal.Iterations = 2;
-    modal.VALUES = {3 * kEI / (1.0 * kL * kL * kL)};
-    m.ModalResults = modal;
-    m.Konstrukcija.Cvor[0].modx = m.Konstrukcija.Cvor[0].mody = {0.0};
-    m.Konstrukcija.Cvor[0].modfi = {0.0};
-    m.Konstrukcija.Cvor[1].modx = {0.0};
-    m.Konstrukcija.Cvor[1].mody = {1.0};
-    m.Konstrukcija.Cvor[1].modfi = {3.0 / (2.0 * kL)};
-    m.Sistem.ProracunatModalSistem = true;
+    // The tip mass of 1 t gives omega^2 = 3 E I / (m L^3) = 7500 1/s2, mass-normalised tip
+    // deflection 1/sqrt(m) = 1 and tip rotation 3/(2L) times the deflection.
+    const bool modalOk = ModalAnalysis(m, messages, progress);
+    EXPECT_TRUE(modalOk) << messages.last();
 
     // Time history by hand: steps 0, 1, 2 of 0.1 s.
     m.Sistem.TimeStep = 0.1;

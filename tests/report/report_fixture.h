@@ -18,8 +18,8 @@ inline constexpr double kEI = 2.0e4;  // kN m2
 /// The input data only (no results).
 TModel CantileverProject();
 
-/// The project after a real static run (flag set as the main window sets it), with modal
-/// results and two time steps of dynamic results filled in by hand from closed forms.
+/// The project after a real static run (flag set as the main window sets it) and a real modal
+/// run, with two time steps of dynamic results filled in by hand from closed forms.
 TModel CantileverWithResults();
 
 /// Text of a golden file ("" when missing).

@@ -1,0 +1,128 @@
+// vamora-cli report FILE.vmr -o OUT.rtf|OUT.txt [--units U] [--step K]: the report text with
+// everything selected, after the analyses the project allows, as rich text or plain text.
+
+#include <QLocale>
+#include <iostream>
+
+#include "analysis/modal_analysis.h"
+#include "analysis/static_run.h"
+#include "cli_command.h"
+#include "files/project_file.h"
+#include "files/project_json.h"
+#include "files/text_codec.h"
+#include "model/units.h"
+#include "report/copy_texts.h"
+#include "report/report_text.h"
+#include "report/rtf_writer.h"
+
+namespace vamora::cli {
+namespace {
+
+/// Reads a project file (.vmr, or its JSON form) with the user's settings where a file holds
+/// none; the path becomes the project's path, as after opening it in the program.
+TModel LoadReportProject(const std::string& path, const UserSettings& user) {
+    TModel base;
+    base.Sistem.Jedinice = user.Jedinice;
+    base.Sistem.BrTacNaSt = user.BrTacNaSt;
+    std::vector<std::uint8_t> bytes;
+    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
+    TModel m = base;
+    if (path.size() > 5 && path.substr(path.size() - 5) == ".json") {
+        ProjectCatalogues catalogues;
+        if (auto error =
+                ProjectFromJsonText(std::string(bytes.begin(), bytes.end()), m, catalogues))
+            throw CliError{path + ": " + *error};
+    } else {
+        ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), base);
+        if (parsed.status == ParseOutcome::Status::BadSignature)
+            throw CliError{path + ": not a Vamora project (file signature is: \"" +
+                           Cp1250ToUtf8(parsed.signature) + "\")"};
+        if (parsed.status != ParseOutcome::Status::Ok)
+            throw CliError{path + ": damaged project file: " + parsed.detail};
+        m = std::move(parsed.project->model);
+    }
+    m.Sistem.Jedinice = user.Jedinice;
+    m.Sistem.Path = path;
+    return m;
+}
+
+/// The decimal separator of the locale the program runs in ('.' unless it is one ASCII
+/// character).
+char LocaleDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() < 128) return static_cast<char>(point[0].unicode());
+    return '.';
+}
+
+/// Runs the analyses the project has data for: static with loads, modal with masses. Returns
+/// false when one of them failed (its message is already on standard error).
+bool RunApplicableAnalyses(TModel& m, Messages& messages) {
+    CountingProgress progress;
+    bool ok = true;
+    if (!m.Opterecenje.empty()) {
+        m.Sistem.ProracunatSistem = StaticAnalysis(m, messages, progress);
+        ok = ok && m.Sistem.ProracunatSistem;
+    }
+    if (!m.Masa.empty()) ok = ModalAnalysis(m, messages, progress) && ok;
+    return ok;
+}
+
+std::string Extension(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+int RunReport(const std::vector<std::string>& args, CliContext& context) {
+    const Args a(args, {"-o", "--units", "--step"}, {});
+    if (a.positional().size() != 1) throw CliError{"expected one project file"};
+    const std::string out = a.required("-o");
+    const std::string ext = out == "-" ? ".txt" : Extension(out);
+    if (ext == ".pdf")
+        throw CliError{"PDF output of the report is not available yet; write .rtf or .txt"};
+    if (ext != ".rtf" && ext != ".txt")
+        throw CliError{"-o: the report is written as .rtf or .txt (or - for text)"};
+
+    UserSettings user = ReadUserSettings(context.settings);
+    if (a.has("--units")) {
+        user.Jedinice = UnitSystemFromName(a.value("--units"));
+        if (user.Jedinice < 0)
+            throw CliError{"--units: '" + a.value("--units") +
+                           "' is not one of kN-m, kN-cm, N-m, N-cm"};
+    } else if (user.Jedinice < 0 || user.Jedinice > 3) {
+        user.Jedinice = 0;
+    }
+    TModel m = LoadReportProject(a.positional()[0], user);
+    const int step = a.has("--step") ? ParseIntArg(a.value("--step"), "--step") : 0;
+    if (step < 0 || step > m.Sistem.BrTimeStep)
+        throw CliError{"--step: the time steps are 0 .. " + std::to_string(m.Sistem.BrTimeStep)};
+
+    const bool analysesOk = RunApplicableAnalyses(m, context.messages);
+    if (m.Sistem.ProracunatDinSistem) ComputeDynamicPointsAt(m, step, context.messages);
+    const std::string text =
+        BuildReportText(m, SelectEverything(m, step), LocaleDecimalSeparator(), &context.messages);
+
+    if (out == "-") {
+        std::cout << text;
+        if (!std::cout.good()) throw CliError{"cannot write to standard output"};
+    } else {
+        const std::string body = ext == ".rtf" ? RtfDocument(text) : text;
+        if (auto error =
+                WriteFileAtomically(out, std::vector<std::uint8_t>(body.begin(), body.end())))
+            throw CliError{out + ": " + *error};
+    }
+    if (!analysesOk)
+        throw CliError{"the report was written without the results of a failed analysis"};
+    return 0;
+}
+
+const CommandRegistrar kReport{
+    {"report", "report FILE.vmr -o OUT.rtf|OUT.txt|- [--units kN-m|kN-cm|N-m|N-cm] [--step K]",
+     RunReport}};
+
+}  // namespace
+}  // namespace vamora::cli

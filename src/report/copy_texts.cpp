@@ -1,0 +1,36 @@
+#include "report/copy_texts.h"
+
+#include "analysis/member_results.h"
+#include "report/modal_dynamic_text.h"
+#include "report/static_text.h"
+#include "report/text_common.h"
+
+namespace vamora {
+
+void ComputeDynamicPointsAt(TModel& m, int step, Messages& msg) {
+    for (int i = 0; i < static_cast<int>(m.Konstrukcija.Stap.size()); ++i)
+        DynamicDiagramPoints(m, i, step, msg);
+}
+
+std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg) {
+    std::string out;
+    const ResultSections everything;
+    if (m.Sistem.ProracunatSistem) {
+        std::vector<int> sets;
+        const int count = static_cast<int>(m.SlucajOpterecenja.size() + m.KombOpterecenja.size());
+        for (int k = 0; k < count; ++k)
+            sets.push_back(k);
+        out += StaticCopyText(m, sets, everything, decimalSeparator);
+    }
+    if (m.ModalResults) out += ModalCopyText(m, true, true, {}, decimalSeparator);
+    if (m.Sistem.ProracunatDinSistem) {
+        out += CopyHeaderText(m);
+        for (int step = 0; step <= m.Sistem.BrTimeStep; ++step) {
+            ComputeDynamicPointsAt(m, step, msg);
+            out += DynamicResultsText(m, step, everything, decimalSeparator);
+        }
+    }
+    return out;
+}
+
+}  // namespace vamora
