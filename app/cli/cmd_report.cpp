@@ -1,7 +1,6 @@
 // vamora-cli report FILE.vmr -o OUT.rtf|OUT.txt [--units U] [--step K]: the report text with
 // everything selected, after the analyses the project allows, as rich text or plain text.
 
-#include <QLocale>
 #include <iostream>
 
 #include "analysis/modal_analysis.h"
@@ -14,6 +13,7 @@
 #include "report/copy_texts.h"
 #include "report/report_text.h"
 #include "report/rtf_writer.h"
+#include "text_locale.h"
 
 namespace vamora::cli {
 namespace {
@@ -44,14 +44,6 @@ TModel LoadReportProject(const std::string& path, const UserSettings& user) {
     m.Sistem.Jedinice = user.Jedinice;
     m.Sistem.Path = path;
     return m;
-}
-
-/// The decimal separator of the locale the program runs in ('.' unless it is one ASCII
-/// character).
-char LocaleDecimalSeparator() {
-    const QString point = QLocale::system().decimalPoint();
-    if (point.size() == 1 && point[0].unicode() < 128) return static_cast<char>(point[0].unicode());
-    return '.';
 }
 
 /// Runs the analyses the project has data for: static with loads, modal with masses. Returns
