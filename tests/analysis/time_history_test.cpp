@@ -8,6 +8,7 @@
 #include "analysis/modal_analysis.h"
 #include "analysis/modal_fixture.h"
 #include "analysis/static_run.h"
+#include "files/project_file.h"
 
 namespace vamora {
 namespace {
@@ -309,6 +310,49 @@ TEST(TimeHistory, StopLeavesNoResultsMarkedCurrent) {
         EXPECT_TRUE(c.dinU.empty());
     for (const auto& s : f.m.Konstrukcija.Stap)
         EXPECT_TRUE(s.dinFres.empty());
+}
+
+}  // namespace
+}  // namespace vamora
+
+namespace vamora {
+namespace {
+
+TEST(TimeHistory, BaseShearOfTheRecordedGroundMotionIsTheSumOfModalShears) {
+    // With Kphi = lambda M phi the horizontal reactions sum to -sum_k lambda_k G_k Y_k(t), with
+    // the participation G_k = phi_k^T M r (r = 1 on every horizontal DOF).
+    std::vector<std::uint8_t> bytes;
+    ASSERT_FALSE(ReadWholeFile(VAMORA_EXAMPLES_DIR "/elcentro-frame.vmr", bytes));
+    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), TModel{});
+    ASSERT_EQ(parsed.status, ParseOutcome::Status::Ok) << parsed.detail;
+    TModel& m = parsed.project->model;
+    RecordingMessages msg;
+    CountingProgress progress;
+    TDinanaliza an;
+    ASSERT_TRUE(an.DinamickaAnaliza(m, msg, progress)) << msg.last();
+    const auto& cvor = m.Konstrukcija.Cvor;
+    const std::size_t modes = m.ModalResults->VALUES.size();
+    std::vector<double> G(modes, 0.0);
+    for (const TCvor& c : cvor) {
+        double mx = 0;
+        for (int k : c.PridruzeneMase)
+            mx += m.Masa[static_cast<std::size_t>(k)].Mx;
+        for (std::size_t k = 0; k < modes; ++k)
+            G[k] += mx * c.modx[k];
+    }
+    const auto& Y = an.ModalCoordinates();
+    double peak = 0;
+    for (std::size_t t = 0; t < an.Time().size(); t += 25) {
+        double reactions = 0, modal = 0;
+        for (const TCvor& c : cvor)
+            if (!c.dinRx.empty()) reactions += c.dinRx[t];
+        for (std::size_t k = 0; k < modes; ++k)
+            modal -= m.ModalResults->VALUES[k] * G[k] * Y[k][t];
+        // The modes satisfy K phi = lambda M phi to the subspace tolerance only.
+        EXPECT_NEAR(reactions, modal, 2e-5 * (std::fabs(modal) + 1)) << t;
+        peak = std::max(peak, std::fabs(reactions));
+    }
+    EXPECT_GT(peak, 1.0);  // kN: the record does shake the frame
 }
 
 }  // namespace

@@ -1,0 +1,86 @@
+// vamora-cli accelerogram FILE.vmr --read REC.txt ... -o OUT.vmr: reads a time-function file
+// (an accelerogram or a load history) with the same import as the dynamic-load dialog and
+// stores it in the project as a dynamic load.
+
+#include <iostream>
+
+#include "analysis/dynamic_loads.h"
+#include "cli_command.h"
+#include "files/project_file.h"
+
+namespace vamora::cli {
+namespace {
+
+int RunAccelerogram(const std::vector<std::string>& args, CliContext& context) {
+    const Args a(args,
+                 {"--read", "--format", "--interval", "--scale", "--delimiter", "--case", "-o"},
+                 {"--decimal-comma"});
+    if (a.positional().size() != 1) throw CliError{"expected one project file"};
+    const std::string project = a.positional()[0];
+    const std::string format = a.required("--format");
+    TimeFunctionLayout layout;
+    double interval = 0;
+    if (format == "time-value") {
+        layout = TimeFunctionLayout::TimeValue;
+    } else if (format == "equal-interval") {
+        layout = TimeFunctionLayout::EqualInterval;
+        interval = ParseRealArg(a.required("--interval"), "--interval");
+        if (!(interval > 0)) throw CliError{"--interval must be positive"};
+    } else {
+        throw CliError{"--format must be time-value or equal-interval"};
+    }
+    const std::string delimiterName = a.value("--delimiter", "space");
+    std::string delimiter = delimiterName == "space" ? " "
+                            : delimiterName == "tab" ? "\t"
+                                                     : delimiterName;
+    if (delimiter.size() != 1) throw CliError{"--delimiter must be space, tab or one character"};
+    const std::string decimal = a.has("--decimal-comma") ? "," : ".";
+
+    std::vector<std::uint8_t> bytes;
+    if (auto error = ReadWholeFile(a.required("--read"), bytes)) throw CliError{*error};
+    std::vector<TTimeValue> table = ImportTimeFunctionText(std::string(bytes.begin(), bytes.end()),
+                                                           delimiter, decimal, layout, interval);
+    if (table.empty()) throw CliError{a.required("--read") + ": no numbers read"};
+    if (a.has("--scale")) ScaleTimeFunction(table, ParseRealArg(a.value("--scale"), "--scale"));
+
+    bytes.clear();
+    if (auto error = ReadWholeFile(project, bytes)) throw CliError{*error};
+    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), TModel{});
+    if (parsed.status != ParseOutcome::Status::Ok || !parsed.project)
+        throw CliError{project + ": not a readable project file" +
+                       (parsed.detail.empty() ? std::string() : " (" + parsed.detail + ")")};
+    ParsedProject& p = *parsed.project;
+    TModel& m = p.model;
+    int slucaj = 0;
+    if (a.has("--case")) {
+        // A load history scaling the static loads of one load case.
+        slucaj = ParseIntArg(a.value("--case"), "--case");
+        if (m.Sistem.DinLoadType != 0 && !m.DinamickoOpterecenje.empty())
+            throw CliError{"the project's dynamic loads are ground accelerations"};
+        m.Sistem.DinLoadType = 0;
+    } else {
+        // A ground acceleration replaces every dynamic load (a project holds only one).
+        if (!m.DinamickoOpterecenje.empty())
+            context.messages.warning("the project's " +
+                                     std::to_string(m.DinamickoOpterecenje.size()) +
+                                     " dynamic load(s) were replaced");
+        DeleteAllDynamicLoads(m);
+        m.Sistem.DinLoadType = 1;
+    }
+    RecordingMessages refusals;
+    if (DefineDynamicLoad(m, slucaj, table, refusals) < 0) throw CliError{refusals.last()};
+    if (auto error = WriteFileAtomically(a.required("-o"), SerializeProject(m, &p.catalogues)))
+        throw CliError{*error};
+    std::cout << table.size() << " points, " << table.front().Time << " .. " << table.back().Time
+              << " s\n";
+    return 0;
+}
+
+const CommandRegistrar kAccelerogram{
+    {"accelerogram",
+     "accelerogram FILE.vmr --read REC.txt --format time-value|equal-interval [--interval DT] "
+     "[--delimiter space|tab|C] [--decimal-comma] [--scale F] [--case K] -o OUT.vmr",
+     RunAccelerogram}};
+
+}  // namespace
+}  // namespace vamora::cli
