@@ -341,17 +341,22 @@ TEST(TimeHistory, BaseShearOfTheRecordedGroundMotionIsTheSumOfModalShears) {
             G[k] += mx * c.modx[k];
     }
     const auto& Y = an.ModalCoordinates();
-    double peak = 0;
-    for (std::size_t t = 0; t < an.Time().size(); t += 25) {
-        double reactions = 0, modal = 0;
+    std::vector<double> reactions, modal;
+    for (std::size_t t = 0; t < an.Time().size(); ++t) {
+        double r = 0, s = 0;
         for (const TCvor& c : cvor)
-            if (!c.dinRx.empty()) reactions += c.dinRx[t];
+            if (!c.dinRx.empty()) r += c.dinRx[t];
         for (std::size_t k = 0; k < modes; ++k)
-            modal -= m.ModalResults->VALUES[k] * G[k] * Y[k][t];
-        // The modes satisfy K phi = lambda M phi to the subspace tolerance only.
-        EXPECT_NEAR(reactions, modal, 2e-5 * (std::fabs(modal) + 1)) << t;
-        peak = std::max(peak, std::fabs(reactions));
+            s -= m.ModalResults->VALUES[k] * G[k] * Y[k][t];
+        reactions.push_back(r);
+        modal.push_back(s);
     }
+    double peak = 0;
+    for (double s : modal)
+        peak = std::max(peak, std::fabs(s));
+    // The modes satisfy K phi = lambda M phi to the subspace tolerance only.
+    for (std::size_t t = 0; t < modal.size(); ++t)
+        EXPECT_NEAR(reactions[t], modal[t], 1e-5 * peak) << t;
     EXPECT_GT(peak, 1.0);  // kN: the record does shake the frame
 }
 
