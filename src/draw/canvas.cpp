@@ -18,7 +18,19 @@ double ScreenAngle(double cx, double cy, double px, double py) {
 
 }  // namespace
 
-Canvas::Canvas(QPainter& painter, const QFont& font) : painter_(painter), font_(font) {
+namespace {
+QFont Bold(QFont f) {
+    f.setBold(true);
+    return f;
+}
+}  // namespace
+
+Canvas::Canvas(QPainter& painter, const QFont& font)
+    : painter_(painter),
+      font_(font),
+      boldFont_(Bold(font)),
+      metrics_(font_, painter.device()),
+      boldMetrics_(boldFont_, painter.device()) {
     painter_.setFont(font_);
     applyPen();
     painter_.setBrush(Qt::NoBrush);
@@ -79,27 +91,41 @@ void Canvas::setBrushStyle(BrushStyle style) {
     }
 }
 
+void Canvas::segment(QPoint a, QPoint b) {
+    // Horizontal and vertical lines lie on pixel centres, where anti-aliasing adds nothing to
+    // a one-pixel line but costs much on long ones.
+    const bool straight = (a.x() == b.x() || a.y() == b.y()) && penWidth_ == 1;
+    const bool aa = straight && painter_.testRenderHint(QPainter::Antialiasing);
+    if (aa) painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.drawLine(a, b);
+    if (aa) painter_.setRenderHint(QPainter::Antialiasing, true);
+    ++primitives_;
+}
+
 void Canvas::lineTo(int x, int y) {
-    painter_.drawLine(current_, QPoint(x, y));
+    segment(current_, {x, y});
     current_ = {x, y};
 }
 
 void Canvas::line(QPoint a, QPoint b) {
-    painter_.drawLine(a, b);
+    segment(a, b);
     current_ = b;
 }
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
     painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
+    primitives_ += points.size();
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
     painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
+    ++primitives_;
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     painter_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
+    ++primitives_;
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
@@ -111,10 +137,12 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
         span += 360.0;
     painter_.drawArc(box, static_cast<int>(std::lround(a0 * 16)),
                      static_cast<int>(std::lround(span * 16)));
+    ++primitives_;
 }
 
 void Canvas::setPixel(int x, int y, const QColor& colour) {
     painter_.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), colour);
+    ++primitives_;
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
@@ -122,25 +150,27 @@ void Canvas::textOut(int x, int y, const QString& text) {
 }
 
 void Canvas::textOutRotated(int x, int y, int tenths, const QString& text) {
-    QFont f = font_;
-    if (tenths % 900 != 0) f.setBold(true);
-    const QFontMetrics fm(f, painter_.device());
-    painter_.save();
-    painter_.setFont(f);
+    // Rotated text is bold unless it is turned by a multiple of 90 degrees.
+    const bool bold = tenths % 900 != 0;
+    const QTransform saved = painter_.transform();
+    if (bold) painter_.setFont(boldFont_);
     painter_.setPen(fontColour_);
     painter_.translate(x, y);
     if (tenths != 0) painter_.rotate(-tenths / 10.0);
-    painter_.drawText(QPoint(0, fm.ascent()), text);
-    painter_.restore();
+    painter_.drawText(QPoint(0, (bold ? boldMetrics_ : metrics_).ascent()), text);
+    painter_.setTransform(saved);
+    if (bold) painter_.setFont(font_);
+    applyPen();
+    ++primitives_;
 }
 
 int Canvas::textWidth(const QString& text) const {
-    return QFontMetrics(font_, painter_.device()).horizontalAdvance(text);
+    return metrics_.horizontalAdvance(text);
 }
 
 int Canvas::textHeight(const QString& text) const {
     (void)text;  // one line: the height of the font
-    return QFontMetrics(font_, painter_.device()).height();
+    return metrics_.height();
 }
 
 }  // namespace vamora

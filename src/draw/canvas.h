@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
 #include <QString>
@@ -60,12 +61,17 @@ public:
     int textHeight(const QString& text) const;
 
     QPainter& painter() { return painter_; }
+    /// Primitives drawn so far: line segments, polygon edges, and one per ellipse, rectangle,
+    /// arc, pixel and text.
+    std::size_t primitives() const { return primitives_; }
 
 private:
     void applyPen();
+    void segment(QPoint a, QPoint b);
 
     QPainter& painter_;
-    QFont font_;
+    QFont font_, boldFont_;
+    QFontMetrics metrics_, boldMetrics_;  // measured once per canvas: text is frequent
     QColor penColour_{Qt::black};
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
@@ -73,6 +79,7 @@ private:
     BrushStyle brushStyle_ = BrushStyle::Clear;
     QColor fontColour_{Qt::black};
     QPoint current_{0, 0};
+    std::size_t primitives_ = 0;
 };
 
 }  // namespace vamora

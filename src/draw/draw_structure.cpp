@@ -104,6 +104,7 @@ std::string DrawStructure(QPainter& painter, TModel& model, TCrtez& crtez,
             }
         }
     }
+    if (params.primitives) *params.primitives = cv.primitives();
     painter.restore();
     return dc.status;
 }

@@ -21,6 +21,8 @@ struct DrawParams {
     double f = 1;          // second factor of the fit margin round(100 s f)
     /// Equation numbers (x, y, rotation) per joint for the degree-of-freedom labels (bit 512).
     const std::vector<std::array<int, 3>>* dofNumbers = nullptr;
+    /// When given, receives the number of primitives drawn (for measurements).
+    std::size_t* primitives = nullptr;
 };
 
 /// The drawing font of a view.
