@@ -94,10 +94,13 @@ std::vector<std::uint8_t> SerializeProjectLayout(const TModel& model, int versio
 std::optional<std::string> WriteFileAtomically(const std::string& path,
                                                const std::vector<std::uint8_t>& bytes);
 
-/// Writes the project to `path`; returns the platform's error text on failure.
+/// Writes the project to `path`; returns the platform's error text on failure. A model the
+/// reader would refuse (a value beyond its field, a broken reference) is not written.
 std::optional<std::string> WriteProject(const TModel& model, const std::string& path);
 
-/// Reads a whole file; returns the platform's error text on failure.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out);
+/// Reads a whole file; returns the platform's error text on failure. With `maxBytes` only the
+/// first bytes are read.
+std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,
+                                         std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace vamora

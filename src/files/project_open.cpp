@@ -22,7 +22,17 @@ void FailOpen(TModel& model, const std::string& path, const std::string& signatu
 OpenResult OpenProject(TModel& model, const std::string& path, const SettingsStore& settings,
                        Messages& messages) {
     OpenResult result;
+    // The signature first, so a large file of another kind is never read whole.
     std::vector<std::uint8_t> bytes;
+    if (auto error = ReadWholeFile(path, bytes, 10)) {
+        messages.error(*error);
+        return result;
+    }
+    if (bytes.size() < 10 || ProjectVersion(SignatureOf(bytes.data(), bytes.size())) == 0) {
+        messages.warning("Vamora 2.8 cannot open this file!\n\rFile signature is: " +
+                         Cp1250ToUtf8(SignatureOf(bytes.data(), bytes.size())));
+        return result;
+    }
     if (auto error = ReadWholeFile(path, bytes)) {
         messages.error(*error);
         return result;

@@ -1,7 +1,9 @@
 // Writing the project file: the tagged values of blocks A to E, and a safe replacement of the
 // file on disk.
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -206,10 +208,18 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
 }
 
 std::optional<std::string> WriteProject(const TModel& model, const std::string& path) {
-    return WriteFileAtomically(path, SerializeProject(model));
+    const std::vector<std::uint8_t> bytes = SerializeProject(model);
+    // Never store a file the reader would refuse (a field beyond its range, a broken
+    // reference): the user learns it now, while the project is still in memory.
+    const ParseOutcome check = ParseProject(bytes.data(), bytes.size(), model);
+    if (check.status != ParseOutcome::Status::Ok)
+        return "Cannot write file " + path + ": the project cannot be stored (" + check.detail +
+               ")";
+    return WriteFileAtomically(path, bytes);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,
+                                         std::size_t maxBytes) {
     errno = 0;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -221,7 +231,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<st
     out.clear();
     std::uint8_t chunk[65536];
     std::size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+    while (out.size() < maxBytes &&
+           (n = std::fread(chunk, 1, std::min(sizeof chunk, maxBytes - out.size()), f)) > 0)
         out.insert(out.end(), chunk, chunk + n);
     const bool failed = std::ferror(f) != 0;
     const int savedErrno = errno;

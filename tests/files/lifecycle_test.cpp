@@ -126,7 +126,7 @@ TEST(Lifecycle, SaveWritesToPathAndSaveAsRenames) {
     EXPECT_EQ(f.settings.readString("LastDir"), f.dir.prefix());
 
     f.model.Sistem.Promjenjen = true;
-    f.model.Konstrukcija.Cvor.pop_back();
+    f.model.Konstrukcija.Cvor[0].X = 0.5;
     EXPECT_TRUE(SaveProject(f.lc).done());
     EXPECT_EQ(f.requests.size(), 1u);  // no dialog this time
     EXPECT_EQ(ReadBytes(f.dir.file("one.vmr")), SerializeProject(f.model));

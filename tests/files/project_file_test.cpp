@@ -318,6 +318,15 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("folder.vmr.saving~")));
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_TRUE(WriteProject(TModel{}, dir.file("no/such/folder/x.vmr")).has_value());
+    // A model the reader would refuse is not stored at all.
+    TModel broken = RichModel();
+    broken.Konstrukcija.Cvor.pop_back();  // member 2 still ends at joint 3
+    const auto error = WriteProject(broken, path);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "Cannot write file " + path +
+                          ": the project cannot be stored (Stap[2].JJ: joint index 3 out of "
+                          "range 0..2)");
+    EXPECT_EQ(ReadBytes(path), before);
 }
 
 }  // namespace
