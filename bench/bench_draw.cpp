@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLine>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -86,7 +88,7 @@ void MomentPicture(benchmark::State& state) {
 
 /// The reference for a picture: its primitive count as plain segments, members' own lines
 /// repeated, so their lengths are those of the picture.
-void Reference(benchmark::State& state, TIndexCrteza picture) {
+void Reference(benchmark::State& state, TIndexCrteza picture, bool shortSegments) {
     TModel& m = AnalysedFrame(static_cast<int>(state.range(0)));
     TCrtez c = View(picture);
     QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
@@ -97,7 +99,14 @@ void Reference(benchmark::State& state, TIndexCrteza picture) {
     const auto& stap = m.Konstrukcija.Stap;
     for (std::size_t i = 0; i < count && !stap.empty(); ++i) {
         const TPoz& p = stap[i % stap.size()].Poz;
-        lines.emplace_back(p.XA, p.YA, p.XB, p.YB);
+        if (!shortSegments) {
+            lines.emplace_back(p.XA, p.YA, p.XB, p.YB);
+            continue;
+        }
+        // 12 pixels, the size of an arrowhead, from the member's start along the member.
+        const double len = std::max(1.0, std::hypot(p.XB - p.XA, p.YB - p.YA));
+        lines.emplace_back(p.XA, p.YA, p.XA + qRound(12 * (p.XB - p.XA) / len),
+                           p.YA + qRound(12 * (p.YB - p.YA) / len));
     }
     for (auto _ : state) {
         image.fill(Qt::white);
@@ -111,10 +120,16 @@ void Reference(benchmark::State& state, TIndexCrteza picture) {
 }
 
 void StructureReference(benchmark::State& state) {
-    Reference(state, icKonstr);
+    Reference(state, icKonstr, false);
 }
 void MomentReference(benchmark::State& state) {
-    Reference(state, icMomenat);
+    Reference(state, icMomenat, false);
+}
+void StructureShortReference(benchmark::State& state) {
+    Reference(state, icKonstr, true);
+}
+void MomentShortReference(benchmark::State& state) {
+    Reference(state, icMomenat, true);
 }
 
 constexpr int kSizes[] = {5, 10, 20, 50, 100};
@@ -129,6 +144,8 @@ BENCHMARK(StructurePicture)->Apply(Sizes);
 BENCHMARK(StructureReference)->Apply(Sizes);
 BENCHMARK(MomentPicture)->Apply(Sizes);
 BENCHMARK(MomentReference)->Apply(Sizes);
+BENCHMARK(StructureShortReference)->Apply(Sizes);
+BENCHMARK(MomentShortReference)->Apply(Sizes);
 
 class TableReporter : public benchmark::ConsoleReporter {
 public:
@@ -141,8 +158,10 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            Row& row = rows[run.benchmark_name()];
-            row.ms = run.GetAdjustedRealTime();
+            // Keyed without the min_time suffix, e.g. "MomentPicture/100". CPU time: painting
+            // is single-threaded, and CPU time stays fair when other work shares the machine.
+            Row& row = rows[run.run_name.function_name + "/" + run.run_name.args];
+            row.ms = run.GetAdjustedCPUTime();
             for (const auto& [name, counter] : run.counters)
                 row.counters[name] = counter.value;
         }
@@ -150,18 +169,24 @@ public:
 
     void PrintTable() const {
         std::printf(
-            "\n| frame | members | picture | primitives | picture ms | drawLines ms | ratio "
-            "|\n|---|---|---|---|---|---|---|\n");
+            "\n| frame | members | picture | primitives | picture CPU ms | drawLines CPU ms, "
+            "member-long | ratio | drawLines CPU ms, 12 px | ratio |\n"
+            "|---|---|---|---|---|---|---|---|---|\n");
         for (const char* pic : {"Structure", "Moment"})
             for (int n : kSizes) {
-                const std::string key = "/" + std::to_string(n);
-                const auto run = rows.find(std::string(pic) + "Picture" + key);
-                const auto ref = rows.find(std::string(pic) + "Reference" + key);
-                if (run == rows.end() || ref == rows.end()) continue;
-                std::printf("| %dx%d | %.0f | %s | %.0f | %.2f | %.2f | %.2f |\n", n, n,
-                            run->second.counters.at("members"), pic,
+                char runName[64], refName[64], shortName[64];
+                std::snprintf(shortName, sizeof shortName, "%sShortReference/%d", pic, n);
+                const auto shortRef = rows.find(shortName);
+                std::snprintf(runName, sizeof runName, "%sPicture/%d", pic, n);
+                std::snprintf(refName, sizeof refName, "%sReference/%d", pic, n);
+                const auto run = rows.find(runName);
+                const auto ref = rows.find(refName);
+                if (run == rows.end() || ref == rows.end() || shortRef == rows.end()) continue;
+                std::printf("| %dx%d | %.0f | %s | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", n,
+                            n, run->second.counters.at("members"), pic,
                             run->second.counters.at("primitives"), run->second.ms, ref->second.ms,
-                            run->second.ms / ref->second.ms);
+                            run->second.ms / ref->second.ms, shortRef->second.ms,
+                            run->second.ms / shortRef->second.ms);
             }
     }
 };
