@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "files/files_test_support.h"
 #include "files/project_file.h"
 #include "files/project_json.h"
@@ -30,6 +32,18 @@ TEST(ProjectJson, ExportImportExportIsIdenticalAndTheModelSurvives) {
     EXPECT_NE(first.find("\"format\": \"vamora-project-1\""), std::string::npos);
     EXPECT_NE(first.find("\"springY\": \"NaN\""), std::string::npos);
     EXPECT_NE(first.find("\"csRotation\": -0.0"), std::string::npos);
+}
+
+// tests/fixtures/every-field.json is the JSON form of the rich test project, a fixture for
+// anyone who needs a project that sets every stored value. Regenerate it with
+// VAMORA_REGENERATE_FIXTURES=1 when the rich project changes.
+TEST(ProjectJson, EveryFieldFixtureIsTheRichProject) {
+    const std::string path = std::string(VAMORA_FIXTURES_DIR) + "/every-field.json";
+    const std::string expected = ProjectToJsonText(RichModel(), {});
+    if (std::getenv("VAMORA_REGENERATE_FIXTURES"))
+        testing::WriteBytes(path, std::vector<std::uint8_t>(expected.begin(), expected.end()));
+    const auto bytes = testing::ReadBytes(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }
 
 TEST(ProjectJson, SmallHandWrittenProjectTakesDefaults) {
