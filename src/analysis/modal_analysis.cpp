@@ -42,6 +42,50 @@ void CheckMissingModes(const TModel& m, ModalSystem& sys, const std::vector<doub
     }
 }
 
+/// Solves L L^T X = B for a block of q columns (column-major, n rows each) in place. The
+/// block is worked on row-interleaved, so each profile row is read once for all columns.
+void SolveBlock(const ProfileMatrix& L, double* block, int cols, std::vector<double>& z) {
+    const std::int32_t n = L.Rows();
+    const std::size_t q = static_cast<std::size_t>(cols), un = static_cast<std::size_t>(n);
+    z.resize(un * q);
+    for (std::size_t c = 0; c < q; ++c)
+        for (std::size_t i = 0; i < un; ++i)
+            z[i * q + c] = block[c * un + i];
+    for (std::int32_t i = 0; i < n; ++i) {  // forward: L y = b
+        const std::int32_t fi = L.First(i);
+        const double* Li = L.Row(i);
+        double* zi = z.data() + static_cast<std::size_t>(i) * q;
+        for (std::int32_t k = fi; k < i; ++k) {
+            const double l = Li[k - fi];
+            if (l == 0) continue;
+            const double* zk = z.data() + static_cast<std::size_t>(k) * q;
+            for (std::size_t c = 0; c < q; ++c)
+                zi[c] -= l * zk[c];
+        }
+        const double d = Li[i - fi];
+        for (std::size_t c = 0; c < q; ++c)
+            zi[c] /= d;
+    }
+    for (std::int32_t i = n - 1; i >= 0; --i) {  // backward: L^T x = y
+        const std::int32_t fi = L.First(i);
+        const double* Li = L.Row(i);
+        double* zi = z.data() + static_cast<std::size_t>(i) * q;
+        const double d = Li[i - fi];
+        for (std::size_t c = 0; c < q; ++c)
+            zi[c] /= d;
+        for (std::int32_t k = fi; k < i; ++k) {
+            const double l = Li[k - fi];
+            if (l == 0) continue;
+            double* zk = z.data() + static_cast<std::size_t>(k) * q;
+            for (std::size_t c = 0; c < q; ++c)
+                zk[c] -= l * zi[c];
+        }
+    }
+    for (std::size_t c = 0; c < q; ++c)
+        for (std::size_t i = 0; i < un; ++i)
+            block[c * un + i] = z[i * q + c];
+}
+
 void StoreResults(TModel& m, const ModalSystem& sys, const SubspaceResult& r) {
     TModalResults res;
     res.Iterations = r.iterations;
@@ -121,9 +165,9 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
     if (progress.stopRequested()) return false;
 
     const ProfileMatrix& L = sys.K;
-    const BlockSolver solve = [&L, n](double* block, int cols) {
-        for (int c = 0; c < cols; ++c)
-            SolveProfile(L, block + static_cast<std::size_t>(c) * static_cast<std::size_t>(n));
+    std::vector<double> work;
+    const BlockSolver solve = [&L, &work](double* block, int cols) {
+        SolveBlock(L, block, cols, work);
     };
     const SubspaceResult r =
         SubspaceIteration(n, massInternal, s.BrojModova, solve, progress, sys.pos);

@@ -1,0 +1,288 @@
+// Modal analysis and time history on generated frames with lumped floor masses, beside a
+// reference measured in the same run: the same free stiffness and mass, the lowest eigenpairs
+// by Spectra's Lanczos iteration on the shift-and-invert operator (shift 0, Eigen's simplicial
+// sparse Cholesky with AMD ordering). After the benchmarks a table of times, ratios, subspace
+// iterations and peak memory is printed (Markdown), with the time history's cost per
+// step x mode x joint.
+
+#include <benchmark/benchmark.h>
+
+#include <Spectra/SymEigsSolver.h>
+#include <Eigen/Sparse>
+#include <Eigen/SparseCholesky>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "analysis/masses.h"
+#include "analysis/modal_analysis.h"
+#include "analysis/modal_stiffness.h"
+#include "analysis/static_run.h"
+#include "analysis/time_history.h"
+#include "frame_generator.h"
+#include "memory_tracker.h"
+
+namespace vamora::bench {
+namespace {
+
+constexpr int kModes = 10;
+constexpr double kFloorMass = 20.0;  // t at every floor joint, horizontal and vertical
+
+/// A generated frame with a point mass at every joint above the base and a ground motion.
+TModel MassFrame(int n, bool shuffle) {
+    FrameOptions o;
+    o.storeys = o.bays = n;
+    o.shuffle = shuffle;
+    TModel m = GenerateFrame(o);
+    const int k = AddMass(m);
+    m.Masa[static_cast<std::size_t>(k)].Mx = kFloorMass;
+    m.Masa[static_cast<std::size_t>(k)].My = kFloorMass;
+    for (auto& c : m.Konstrukcija.Cvor)
+        if (!(c.Rx && c.Ry && c.Rt)) c.PridruzeneMase.push_back(k);
+    m.Sistem.BrojModova = kModes;
+    // A ground motion of a few pulses (the time history's cost does not depend on its shape).
+    m.DinamickoOpterecenje.clear();
+    TDinamickoOpterecenje d;
+    d.Naziv = "Mass Mx";
+    for (int i = 0; i <= 40; ++i) {
+        d.Time.push_back(0.05 * i);
+        d.Value.push_back(3.0 * std::sin(0.9 * i));
+    }
+    m.DinamickoOpterecenje.push_back(d);
+    m.Sistem.BrojDinOpt = 1;
+    m.Sistem.DinLoadType = 1;
+    m.Sistem.TimeStep = 0.01;
+    return m;
+}
+
+void ModalRun(benchmark::State& state) {
+    const TModel frame = MassFrame(static_cast<int>(state.range(0)), state.range(1) != 0);
+    RecordingMessages msg;
+    CountingProgress progress;
+    double iterations = 0, modalPeak = 0, staticPeak = 0, lowest = 0;
+    {
+        TModel m = frame;
+        const std::size_t before = AllocatedBytes();
+        ResetPeak();
+        if (!ModalAnalysis(m, msg, progress)) {
+            state.SkipWithError(msg.last().c_str());
+            return;
+        }
+        modalPeak = static_cast<double>(PeakBytes() - before);
+        iterations = m.ModalResults->Iterations;
+        lowest = m.ModalResults->VALUES[0];
+    }
+    {
+        TModel m = frame;
+        const std::size_t before = AllocatedBytes();
+        ResetPeak();
+        StaticAnalysis(m, msg, progress);
+        staticPeak = static_cast<double>(PeakBytes() - before);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        TModel m = frame;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ModalAnalysis(m, msg, progress));
+        state.PauseTiming();
+        m = TModel{};
+        state.ResumeTiming();
+    }
+    state.counters["iterations"] = iterations;
+    state.counters["modal_peak_MB"] = modalPeak / 1e6;
+    state.counters["static_peak_MB"] = staticPeak / 1e6;
+    state.counters["omega2_1"] = lowest;
+}
+
+/// x -> S K^-1 S^T x over the mass DOFs, S = diag(sqrt(m)): its largest eigenvalues are
+/// 1 / lambda of K phi = lambda M phi (shift-and-invert at 0).
+class InverseOp {
+public:
+    using Scalar = double;
+    InverseOp(const Eigen::SimplicialLLT<Eigen::SparseMatrix<double>, Eigen::Lower,
+                                         Eigen::AMDOrdering<int>>& llt,
+              std::vector<int> dofs, std::vector<double> sqrtMass, int n)
+        : llt_(llt), dofs_(std::move(dofs)), s_(std::move(sqrtMass)), n_(n) {}
+    Eigen::Index rows() const { return static_cast<Eigen::Index>(dofs_.size()); }
+    Eigen::Index cols() const { return rows(); }
+    void perform_op(const double* x, double* y) const {
+        Eigen::VectorXd b = Eigen::VectorXd::Zero(n_);
+        for (std::size_t i = 0; i < dofs_.size(); ++i)
+            b(dofs_[i]) = s_[i] * x[i];
+        const Eigen::VectorXd u = llt_.solve(b);
+        for (std::size_t i = 0; i < dofs_.size(); ++i)
+            y[i] = s_[i] * u(dofs_[i]);
+    }
+
+private:
+    const Eigen::SimplicialLLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>>&
+        llt_;
+    std::vector<int> dofs_;
+    std::vector<double> s_;
+    int n_;
+};
+
+void SpectraReference(benchmark::State& state) {
+    TModel m = MassFrame(static_cast<int>(state.range(0)), state.range(1) != 0);
+    RecordingMessages msg;
+    ModalSystem sys;
+    PrepareModalSystem(m, sys);
+    AssembleModalStiffness(m, sys, msg);
+    const int n = sys.counts.nFree;
+    // The same free stiffness, back in the user's equation numbers, as Eigen triplets.
+    std::vector<std::int32_t> userOf(static_cast<std::size_t>(n));
+    for (int e = 0; e < n; ++e)
+        userOf[static_cast<std::size_t>(sys.pos[static_cast<std::size_t>(e)])] = e;
+    std::vector<Eigen::Triplet<double>> triplets;
+    for (std::int32_t r = 0; r < n; ++r)
+        for (std::int32_t c = sys.K.First(r); c <= r; ++c) {
+            const double v = sys.K.Get(r, c);
+            if (v == 0) continue;
+            const int a = userOf[static_cast<std::size_t>(r)],
+                      b = userOf[static_cast<std::size_t>(c)];
+            triplets.emplace_back(std::max(a, b), std::min(a, b), v);
+        }
+    const auto md = AssembleMassDiagonal(m, sys.ID, n);
+    sys = ModalSystem{};
+    std::vector<int> dofs;
+    std::vector<double> sq;
+    for (int i = 0; i < n; ++i)
+        if (md[static_cast<std::size_t>(i)] > kMassDofThreshold) {
+            dofs.push_back(i);
+            sq.push_back(std::sqrt(md[static_cast<std::size_t>(i)]));
+        }
+    double lowest = 0;
+    for (auto _ : state) {
+        Eigen::SparseMatrix<double> K(n, n);
+        K.setFromTriplets(triplets.begin(), triplets.end());
+        Eigen::SimplicialLLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>>
+            llt(K);
+        InverseOp op(llt, dofs, sq, n);
+        Spectra::SymEigsSolver<InverseOp> eigs(op, kModes, 2 * kModes + 1);
+        eigs.init();
+        eigs.compute(Spectra::SortRule::LargestAlge, 1000, 1e-10);
+        if (eigs.info() != Spectra::CompInfo::Successful) {
+            state.SkipWithError("Spectra did not converge");
+            return;
+        }
+        lowest = 1.0 / eigs.eigenvalues()(0);
+        benchmark::DoNotOptimize(lowest);
+    }
+    state.counters["omega2_1"] = lowest;
+}
+
+/// Time history with the modal results prepared outside the timing: superposition and
+/// recovery of joints, reactions and member forces for `steps` steps and 10 modes.
+void TimeHistory(benchmark::State& state) {
+    TModel base = MassFrame(static_cast<int>(state.range(0)), false);
+    base.Sistem.BrTimeStep = static_cast<int>(state.range(1));
+    RecordingMessages msg;
+    CountingProgress progress;
+    if (!ModalAnalysis(base, msg, progress)) {
+        state.SkipWithError(msg.last().c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        TModel m = base;
+        state.ResumeTiming();
+        TDinanaliza an;
+        benchmark::DoNotOptimize(an.DinamickaAnaliza(m, msg, progress));
+        state.PauseTiming();
+        m = TModel{};
+        state.ResumeTiming();
+    }
+    state.counters["joints"] = static_cast<double>(base.Konstrukcija.Cvor.size());
+    state.counters["modes"] = base.ModalResults->MFoundModes;
+}
+
+void ModalSizes(benchmark::internal::Benchmark* b) {
+    for (int n : {10, 20, 50, 100})
+        b->Args({n, 0});
+    b->Args({100, 1});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+void HistorySizes(benchmark::internal::Benchmark* b) {
+    for (int n : {10, 20, 40})
+        for (int steps : {250, 500, 1000})
+            b->Args({n, steps});
+    b->Unit(benchmark::kMillisecond)->Iterations(1);
+}
+
+BENCHMARK(ModalRun)->Apply(ModalSizes);
+BENCHMARK(SpectraReference)->Apply(ModalSizes);
+BENCHMARK(TimeHistory)->Apply(HistorySizes);
+
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    struct Row {
+        double ms = 0;
+        std::map<std::string, double> counters;
+    };
+    std::map<std::string, Row> rows;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            Row& row = rows[run.run_name.function_name + "/" + run.run_name.args];
+            row.ms = run.GetAdjustedCPUTime();
+            for (const auto& [name, counter] : run.counters)
+                row.counters[name] = counter.value;
+        }
+    }
+
+    static std::string Name(const char* f, int a, int b) {
+        char s[64];
+        std::snprintf(s, sizeof s, "%s/%d/%d", f, a, b);
+        return s;
+    }
+
+    void PrintTable() const {
+        std::printf(
+            "\n| frame | order | modal ms | Spectra ms | ratio | shuffled / ordered | iterations | "
+            "omega2_1 (ours / Spectra) | modal peak MB | static peak MB | modal / static |\n"
+            "|---|---|---|---|---|---|---|---|---|---|---|\n");
+        for (auto [n, sh] : {std::pair{10, 0}, {20, 0}, {50, 0}, {100, 0}, {100, 1}}) {
+            const auto r = rows.find(Name("ModalRun", n, sh));
+            const auto s = rows.find(Name("SpectraReference", n, sh));
+            const auto o = rows.find(Name("ModalRun", n, 0));
+            if (r == rows.end() || s == rows.end() || o == rows.end()) continue;
+            const auto& c = r->second.counters;
+            std::printf(
+                "| %dx%d | %s | %.0f | %.0f | %.2f | %.2f | %.0f | %.6f | %.1f | %.1f | %.2f |\n",
+                n, n, sh ? "shuffled" : "ordered", r->second.ms, s->second.ms,
+                r->second.ms / s->second.ms, r->second.ms / o->second.ms, c.at("iterations"),
+                c.at("omega2_1") / s->second.counters.at("omega2_1"), c.at("modal_peak_MB"),
+                c.at("static_peak_MB"), c.at("modal_peak_MB") / c.at("static_peak_MB"));
+        }
+        std::printf(
+            "\n| frame | joints | steps | modes | time history ms | ns per step x mode x joint |\n"
+            "|---|---|---|---|---|---|\n");
+        for (int n : {10, 20, 40})
+            for (int steps : {250, 500, 1000}) {
+                const auto r = rows.find(Name("TimeHistory", n, steps));
+                if (r == rows.end()) continue;
+                const double joints = r->second.counters.at("joints");
+                const double modes = r->second.counters.at("modes");
+                std::printf("| %dx%d | %.0f | %d | %.0f | %.1f | %.2f |\n", n, n, joints, steps,
+                            modes, r->second.ms,
+                            r->second.ms * 1e6 / ((steps + 1) * modes * joints));
+            }
+    }
+};
+
+}  // namespace
+}  // namespace vamora::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    vamora::bench::TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable();
+    benchmark::Shutdown();
+    return 0;
+}
