@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "draw/canvas.h"
 #include "draw/draw_parts.h"
 #include "draw/draw_structure.h"
 #include "draw/picture_export.h"
@@ -273,6 +274,39 @@ private slots:
         QFETCH(int, digits);
         QFETCH(QString, expected);
         QCOMPARE(FixedText(value, 12, digits), expected);
+    }
+
+    void highDpiKeepsTheLogicalLayout() {
+        // At a device-pixel ratio of 2 the picture has twice the pixels and the same layout:
+        // joint 0 of a 6 x 4 portal sits at logical (100, 500).
+        TModel m = DeterminatePortal(4, 6, 20, 10);
+        TCrtez c;
+        c.Mreza = false;
+        c.crtPrikaz = kShowJoints;
+        const QImage img = RenderImage(m, c, 800, 600, 2.0);
+        QCOMPARE(img.size(), QSize(1600, 1200));
+        QCOMPARE(img.devicePixelRatio(), 2.0);
+        QVERIFY(qGray(img.pixel(201, 1001)) < 64);  // inside the joint circle
+        QCOMPARE(img.pixel(400, 600), qRgb(255, 255, 255));
+    }
+
+    void invertingPenRestoresThePicture() {
+        // The rubber band: the same line drawn twice with the NOT-XOR pen leaves no trace.
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(QColor(160, 160, 164));
+        const QImage before = img.copy();
+        QPainter painter(&img);
+        Canvas cv(painter, QFont(QStringLiteral("DejaVu Sans")));
+        cv.setInvertingPen(true);
+        cv.line({10, 10}, {190, 90});
+        painter.end();
+        QVERIFY(img != before);
+        painter.begin(&img);
+        Canvas again(painter, QFont(QStringLiteral("DejaVu Sans")));
+        again.setInvertingPen(true);
+        again.line({10, 10}, {190, 90});
+        painter.end();
+        QCOMPARE(img, before);
     }
 
     void hostileValuesDrawWithoutFault() {
