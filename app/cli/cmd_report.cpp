@@ -5,6 +5,7 @@
 
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
+#include "analysis/time_history.h"
 #include "cli_command.h"
 #include "files/project_file.h"
 #include "files/project_json.h"
@@ -46,8 +47,9 @@ TModel LoadReportProject(const std::string& path, const UserSettings& user) {
     return m;
 }
 
-/// Runs the analyses the project has data for: static with loads, modal with masses. Returns
-/// false when one of them failed (its message is already on standard error).
+/// Runs the analyses the project has data for: static with loads, modal with masses, the time
+/// history with dynamic loads. Returns false when one of them failed (its message is already
+/// on standard error).
 bool RunApplicableAnalyses(TModel& m, Messages& messages) {
     CountingProgress progress;
     bool ok = true;
@@ -56,6 +58,10 @@ bool RunApplicableAnalyses(TModel& m, Messages& messages) {
         ok = ok && m.Sistem.ProracunatSistem;
     }
     if (!m.Masa.empty()) ok = ModalAnalysis(m, messages, progress) && ok;
+    if (!m.DinamickoOpterecenje.empty() && m.Sistem.ProracunatModalSistem) {
+        TDinanaliza analysis;
+        ok = analysis.DinamickaAnaliza(m, messages, progress) && ok;
+    }
     return ok;
 }
 
