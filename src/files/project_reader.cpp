@@ -86,8 +86,11 @@ void ReadBlockA(TaggedReader& r, TModel& m) {
     for (TTipStapa& t : m.TipStapa)
         ReadType(r, t);
 
-    m.Konstrukcija.Cvor.assign(static_cast<std::size_t>(nc), TCvor{});
-    for (TCvor& c : m.Konstrukcija.Cvor) {
+    // Joints and members are large in memory compared with their records, so they are added
+    // as they are read rather than allocated from the counts up front.
+    m.Konstrukcija.Cvor.clear();
+    for (int i = 0; i < nc; ++i) {
+        TCvor& c = m.Konstrukcija.Cvor.emplace_back();
         c.X = r.readReal("joint X");
         c.Y = r.readReal("joint Y");
         c.Rx = r.readByte("joint Rx");
@@ -96,8 +99,9 @@ void ReadBlockA(TaggedReader& r, TModel& m) {
         c.PridruzenoOpterecenje = ReadIndexList(r, "joint load count", "joint load index");
     }
 
-    m.Konstrukcija.Stap.assign(static_cast<std::size_t>(ns), TStap{});
-    for (TStap& st : m.Konstrukcija.Stap) {
+    m.Konstrukcija.Stap.clear();
+    for (int i = 0; i < ns; ++i) {
+        TStap& st = m.Konstrukcija.Stap.emplace_back();
         st.JI = r.readInt16("member JI");
         st.JJ = r.readInt16("member JJ");
         st.IndexVeza = r.readByte("member IndexVeza");
