@@ -1,0 +1,151 @@
+// vamora-cli analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U]
+// [--json OUT] [--text OUT]: runs the chosen analyses and writes the results JSON. Each analysis
+// has one function that runs it and returns its section; a failed analysis writes
+// {"error": "message"} in its place and the command exits non-zero.
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/static_run.h"
+#include "analyze_dynamic.h"
+#include "cli_command.h"
+#include "files/project_file.h"
+#include "files/project_json.h"
+#include "files/text_codec.h"
+#include "report/results_json.h"
+
+namespace vamora::cli {
+namespace {
+
+using nlohmann::json;
+
+/// Keeps the last error message of an analysis besides passing every message on.
+class CapturingMessages : public Messages {
+public:
+    explicit CapturingMessages(Messages& out) : out_(out) {}
+    std::string lastError;
+    void information(const std::string& t) override { out_.information(t); }
+    void warning(const std::string& t) override {
+        lastError = t;
+        out_.warning(t);
+    }
+    void error(const std::string& t) override {
+        lastError = t;
+        out_.error(t);
+    }
+    bool askYesNo(const std::string& t) override { return out_.askYesNo(t); }
+    Answer askYesNoCancel(const std::string& t) override { return out_.askYesNoCancel(t); }
+
+private:
+    Messages& out_;
+};
+
+/// A project file (.vmr, or its JSON form) with the user's settings where a file holds none.
+TModel OpenForAnalysis(const std::string& path, const UserSettings& user) {
+    TModel base;
+    base.Sistem.Jedinice = user.Jedinice;
+    base.Sistem.BrTacNaSt = user.BrTacNaSt;
+    std::vector<std::uint8_t> bytes;
+    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
+    if (path.size() > 5 && path.substr(path.size() - 5) == ".json") {
+        TModel m = base;
+        ProjectCatalogues catalogues;
+        if (auto error =
+                ProjectFromJsonText(std::string(bytes.begin(), bytes.end()), m, catalogues))
+            throw CliError{path + ": " + *error};
+        return m;
+    }
+    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), base);
+    if (parsed.status == ParseOutcome::Status::Ok) return std::move(parsed.project->model);
+    if (parsed.status == ParseOutcome::Status::BadSignature)
+        throw CliError{path + ": not a Vamora project (file signature is: \"" +
+                       Cp1250ToUtf8(parsed.signature) + "\")"};
+    throw CliError{path + ": damaged project file: " + parsed.detail};
+}
+
+/// Outcome of one analysis: its JSON section, or the message it failed with.
+struct Section {
+    bool ok = false;
+    json value;
+};
+
+Section AnalyzeStatic(TModel& m, Messages& messages) {
+    CapturingMessages capture(messages);
+    CountingProgress progress;
+    if (!StaticAnalysis(m, capture, progress)) {
+        const std::string why =
+            capture.lastError.empty() ? "the static analysis failed" : capture.lastError;
+        return {false, {{"error", why}}};
+    }
+    m.Sistem.ProracunatSistem = true;
+    return {true, StaticResultsJson(m)};
+}
+
+/// Writes text to a file, or to standard output for "-".
+void WriteOutput(const std::string& out, const std::string& text) {
+    if (out == "-") {
+        std::cout << text;
+        return;
+    }
+    std::ofstream f(out, std::ios::binary);
+    if (!f || !(f << text) || !f.flush()) throw CliError{out + ": cannot write the file"};
+}
+
+int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
+    const Args a(args, {"--points", "--units", "--json", "--text"},
+                 {"--static", "--modal", "--dynamic"});
+    if (a.positional().size() != 1) throw CliError{"expected one project file"};
+    if (a.has("--text")) throw CliError{"--text: not available yet"};
+    if (a.has("--units")) {
+        const std::string u = a.value("--units");
+        if (u != "kN-m" && u != "kN-cm" && u != "N-m" && u != "N-cm")
+            throw CliError{"--units: '" + u + "' is not one of kN-m, kN-cm, N-m, N-cm"};
+    }
+    const UserSettings user = ReadUserSettings(context.settings);
+    TModel model = OpenForAnalysis(a.positional()[0], user);
+    if (a.has("--points")) {
+        const int points = ParseIntArg(a.value("--points"), "--points");
+        if (points < 4 || points > 20) throw CliError{"--points: must be 4 .. 20"};
+        model.Sistem.BrTacNaSt = points;
+    }
+
+    json doc = {{"format", kResultsFormat}};
+    bool ok = true;
+    // With no analysis named, every applicable one runs; --dynamic runs the modal analysis
+    // itself when needed.
+    const bool none = !a.has("--static") && !a.has("--modal") && !a.has("--dynamic");
+    if (none || a.has("--static")) {
+        const Section s = AnalyzeStatic(model, context.messages);
+        doc["static"] = s.value;
+        ok = ok && s.ok;
+    }
+    if (a.has("--modal") || (none && ModalApplies(model))) {
+        const DynamicSection s = AnalyzeModal(model, context.messages);
+        doc["modal"] = s.value;
+        ok = ok && s.ok;
+    }
+    if (a.has("--dynamic") || (none && DynamicApplies(model))) {
+        const DynamicSection s = AnalyzeDynamic(model, context.messages);
+        doc["dynamic"] = s.value;
+        ok = ok && s.ok;
+    }
+
+    if (a.has("--json")) WriteOutput(a.value("--json"), doc.dump(1) + "\n");
+    if (!ok) {
+        std::cerr << "vamora-cli analyze: the analysis failed\n";
+        return 1;
+    }
+    return 0;
+}
+
+const CommandRegistrar kAnalyze{
+    {"analyze",
+     "analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U] [--json OUT] "
+     "[--text OUT]",
+     RunAnalyze}};
+
+}  // namespace
+}  // namespace vamora::cli
