@@ -138,6 +138,28 @@ TEST(StaticRunProperties, InternalOrderDoesNotChangeResults) {
     }
 }
 
+TEST(StaticRunProperties, MoreEquationsThanSixteenBitNumbersHold) {
+    // A continuous beam over 11,000 supports (33,000 equations): the supports together carry
+    // the whole load q * length, and far from the ends each carries q * span.
+    const int n = 11000;
+    const double span = 1.5, q = 4;
+    test::Builder b;
+    b.Type(2e8, 0.01, 1e-4);
+    for (int j = 0; j < n; ++j)
+        b.Joint(j * span, 0, j == 0, 1, 0);
+    for (int j = 0; j + 1 < n; ++j)
+        b.Distributed(b.Member(j, j + 1), 0, -q, -q, 3);
+    RecordingMessages msg;
+    CountingProgress progress;
+    ASSERT_TRUE(StaticAnalysis(b.m, msg, progress)) << msg.last();
+    double sum = 0;
+    for (const TCvor& c : b.m.Konstrukcija.Cvor)
+        sum += c.ReaktSilaY[0];
+    EXPECT_NEAR(sum, q * span * (n - 1), 1e-9 * q * span * n);
+    EXPECT_NEAR(b.m.Konstrukcija.Cvor[n / 2].ReaktSilaY[0], q * span, 1e-9 * q * span);
+    EXPECT_EQ(progress.position, progress.maximum);
+}
+
 TEST(StaticRunProperties, FailedRunsLeaveNoResults) {
     struct Case {
         const char* name;
