@@ -95,6 +95,11 @@ std::string DrawStructure(QPainter& painter, TModel& model, TCrtez& crtez,
                 if (crtez.crtPrikaz & kShowJoints) DrawReleases(dc, static_cast<int>(i), a, b);
             }
         }
+        const int rb = crtez.RubberBandJoint;
+        if (crtez.OperacijaUToku && ValidJoint(model, rb)) {
+            const TCvor& c0 = model.Konstrukcija.Cvor[static_cast<std::size_t>(rb)];
+            crtez.RubberBandOrigin = WorldToScreen(crtez, c0.X, c0.Y);
+        }
         if (pic == icKonstr || pic == icDefLinija || pic == icMod || pic == icReakcije) {
             auto& cvor = model.Konstrukcija.Cvor;
             for (std::size_t j = 0; j < cvor.size(); ++j) {

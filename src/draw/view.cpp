@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analysis/scale_factors.h"
 #include "model/units.h"
 
 namespace vamora {
@@ -150,6 +151,13 @@ std::optional<std::pair<int, int>> ZoomStep(const TCrtez& c, TSistem& s, int dir
     s.KDijN *= z;
     s.KDef *= z;
     return std::make_pair(w, h);
+}
+
+void ZoomAll(TModel& model, const TCrtez& c) {
+    if (c.DinamickeTacke)
+        DiagramScaleFactors(model, model.DinTacke, 0);
+    else
+        DiagramScaleFactors(model, model.Tacke, c.Kombinacija);
 }
 
 void OrdinateStep(const TCrtez& c, TSistem& s, int direction) {

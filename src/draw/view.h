@@ -68,6 +68,11 @@ struct TCrtez {
     int FontPixelSize = 13;
     bool FontBold = false, FontItalic = false;
 
+    // Rubber band of a member being drawn: the first joint (-1 when none), and its canvas
+    // position as the last drawing placed it.
+    int RubberBandJoint = -1;
+    QPoint RubberBandOrigin{0, 0};
+
     // Transform of the last fit (not part of the stored view state).
     bool Wide = true;           // the model is relatively wide: the margin is left and right
     int Margin = 100;           // margin m of the last fit, pixels
@@ -107,6 +112,10 @@ std::string CoordinateStatusText(const TCrtez& crtez, const TModel& model, int W
 /// change the diagram scales are multiplied by the factor.
 std::optional<std::pair<int, int>> ZoomStep(const TCrtez& crtez, TSistem& sistem, int direction,
                                             int clientW, int clientH, int panelW, int panelH);
+
+/// "Zoom All": the diagram scales of the shown result computed afresh (the caller then lets the
+/// drawing area fill its panel again).
+void ZoomAll(TModel& model, const TCrtez& crtez);
 
 /// Ordinate step in direction +1 or -1: scales the factor of the shown picture.
 void OrdinateStep(const TCrtez& crtez, TSistem& sistem, int direction);
