@@ -1,0 +1,62 @@
+#include "analyze_dynamic.h"
+
+#include "analysis/modal_analysis.h"
+#include "analysis/time_history.h"
+#include "report/results_json_dynamic.h"
+
+namespace vamora::cli {
+namespace {
+
+/// Passes every message on and keeps the last warning or error as the failure text.
+class LastProblem : public Messages {
+public:
+    explicit LastProblem(Messages& out) : out_(out) {}
+    std::string last;
+    void information(const std::string& t) override { out_.information(t); }
+    void warning(const std::string& t) override {
+        last = t;
+        out_.warning(t);
+    }
+    void error(const std::string& t) override {
+        last = t;
+        out_.error(t);
+    }
+    bool askYesNo(const std::string& t) override { return out_.askYesNo(t); }
+    Answer askYesNoCancel(const std::string& t) override { return out_.askYesNoCancel(t); }
+
+private:
+    Messages& out_;
+};
+
+}  // namespace
+
+bool ModalApplies(const TModel& m) {
+    for (const auto& c : m.Konstrukcija.Cvor)
+        if (!c.PridruzeneMase.empty()) return true;
+    return false;
+}
+
+bool DynamicApplies(const TModel& m) {
+    return ModalApplies(m) && !m.DinamickoOpterecenje.empty();
+}
+
+DynamicSection AnalyzeModal(TModel& m, Messages& messages) {
+    LastProblem capture(messages);
+    CountingProgress progress;
+    if (!ModalAnalysis(m, capture, progress))
+        return {false,
+                {{"error", capture.last.empty() ? "the modal analysis failed" : capture.last}}};
+    return {true, ModalResultsJson(m)};
+}
+
+DynamicSection AnalyzeDynamic(TModel& m, Messages& messages) {
+    LastProblem capture(messages);
+    CountingProgress progress;
+    TDinanaliza an;
+    if (!an.DinamickaAnaliza(m, capture, progress))
+        return {false,
+                {{"error", capture.last.empty() ? "the dynamic analysis failed" : capture.last}}};
+    return {true, DynamicResultsJson(m)};
+}
+
+}  // namespace vamora::cli
