@@ -1,12 +1,16 @@
-// vamora-cli draw FILE.vmr --picture P [--case K] [--mode K] [--size WxH] -o OUT: one picture of
-// the drawing as PNG, SVG or PDF, after the analysis that picture needs.
+// vamora-cli draw FILE.vmr --picture P [--case K] [--mode K] [--step K] [--size WxH] -o OUT: one
+// picture of the drawing as PNG, SVG or PDF, after the analysis that picture needs. --case is a
+// result index (load cases, then combinations, from 0), --mode a mode number (from 1), --step a
+// time step of the time history (from 0).
 
 #include <algorithm>
 #include <map>
 
+#include "analysis/member_results.h"
 #include "analysis/modal_analysis.h"
 #include "analysis/scale_factors.h"
 #include "analysis/static_run.h"
+#include "analysis/time_history.h"
 #include "cli_command.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
@@ -66,9 +70,15 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
                        "' is not one of structure, moment, shear, axial, deformed, mode, "
                        "reactions"};
     const std::string out = a.required("-o");
+    const auto dot = out.rfind('.');
+    const std::string ext = dot == std::string::npos ? "" : out.substr(dot + 1);
+    if (ext != "png" && ext != "svg" && ext != "pdf" && ext != "PNG" && ext != "SVG" &&
+        ext != "PDF")
+        throw CliError{"-o: the picture must be a .png, .svg or .pdf file"};
     const auto [W, H] = ParseSize(a.value("--size", "800x600"));
-    if (a.has("--step"))
-        throw CliError{"--step: pictures of the time history are not available yet"};
+    const bool dynamic = a.has("--step");
+    if (dynamic && (pic->second == icKonstr || pic->second == icMod))
+        throw CliError{"--step: only result pictures of the time history take a time step"};
 
     const UserSettings user = ReadUserSettings(context.settings);
     TModel model = LoadProject(a.positional()[0], user);
@@ -93,6 +103,23 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
             throw CliError{"--mode: the analysis found modes 1 .. " + std::to_string(found)};
         crtez.Mode = mode - 1;
         model.Sistem.KMod = ModeShapeScale(model, crtez.Mode);
+    } else if (dynamic) {
+        const int step = ParseIntArg(a.value("--step"), "--step");
+        if (a.has("--case")) throw CliError{"--case: the time history has no load cases"};
+        TDinanaliza analysis;
+        if (!analysis.DinamickaAnaliza(model, context.messages, progress))
+            throw CliError{"the dynamic analysis failed"};
+        if (step < 0 || step > model.Sistem.BrTimeStep)
+            throw CliError{"--step: the time history has steps 0 .. " +
+                           std::to_string(model.Sistem.BrTimeStep)};
+        // The dynamic diagram table holds one time step; fill it for the chosen one.
+        for (int i = 0; i < static_cast<int>(model.Konstrukcija.Stap.size()); ++i)
+            if (DynamicDiagramPoints(model, i, step, context.messages) != MemberResult::Ok)
+                throw CliError{"the diagram points of time step " + std::to_string(step) +
+                               " could not be formed"};
+        crtez.DinamickeTacke = true;
+        crtez.TimeStep = step;
+        DiagramScaleFactors(model, model.DinTacke, 0);
     } else {
         if (!StaticAnalysis(model, context.messages, progress))
             throw CliError{"the static analysis failed"};
@@ -112,7 +139,7 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
 const CommandRegistrar kDraw{
     {"draw",
      "draw FILE.vmr --picture structure|moment|shear|axial|deformed|mode|reactions [--case K] "
-     "[--mode K] [--size WxH] -o OUT.png|OUT.svg|OUT.pdf",
+     "[--mode K] [--step K] [--size WxH] -o OUT.png|OUT.svg|OUT.pdf",
      RunDraw}};
 
 }  // namespace
