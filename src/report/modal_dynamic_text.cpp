@@ -26,6 +26,31 @@ double PeriodOfEigenvalue(double lambda) {
     return kTwoPi / std::sqrt(lambda);
 }
 
+std::string ModeListItem(const TModel& m, int mode, char decimalSeparator) {
+    const double lambda = m.ModalResults ? ValueAt(m.ModalResults->VALUES, mode) : 0.0;
+    const std::string n = std::to_string(mode + 1);
+    return "MODE" + n + " T" + n + "= " +
+           FixedText(PeriodOfEigenvalue(lambda), 15, 6, decimalSeparator);
+}
+
+std::string ModalSummaryText(const TModel& m, bool maxError, char decimalSeparator) {
+    std::string out;
+    if (!m.ModalResults) return out;
+    const TModalResults& r = *m.ModalResults;
+    TextLines t(out);
+    const auto row = [&t](std::string label, const std::string& value) {
+        label.resize(33, ' ');
+        t.line(label + "\t" + value);
+    };
+    row("Number of searched modes:", std::to_string(m.Sistem.BrojModova));
+    row("Number of mass DOF:", std::to_string(r.SSKMASA));
+    row("Number of found modes:", std::to_string(r.MFoundModes));
+    row("Number of subspace vectors used:", std::to_string(r.MFoundModes + r.BrDodMod));
+    row("Number of iterations:", std::to_string(r.Iterations));
+    if (maxError) row("Maximal error:", ExponentText(r.MaxError, 4, 2, decimalSeparator));
+    return out;
+}
+
 std::string ModalResultsText(const TModel& m, bool periods, bool eigenvectors,
                              const std::vector<int>& modes, char decimalSeparator) {
     std::string out;

@@ -29,6 +29,15 @@ std::string DynamicResultsText(const TModel& m, int timePoint, const ResultSecti
 std::string DynamicCopyText(const TModel& m, int timePoint, const ResultSections& sections,
                             char decimalSeparator);
 
+/// Item of the mode lists: "MODE" + n + " T" + n + "= " + the period with 6 decimals, n = mode + 1.
+std::string ModeListItem(const TModel& m, int mode, char decimalSeparator);
+
+/// Lines of the modal summary: each label padded to 33 characters, a tab and the number
+/// (searched modes, mass DOFs, found modes, subspace vectors, iterations); with `maxError` also
+/// "Maximal error:" and MaxError in exponent form (4, 2). CR LF line ends; empty without
+/// modal results.
+std::string ModalSummaryText(const TModel& m, bool maxError, char decimalSeparator);
+
 /// Period 2*pi/omega of a mode from its eigenvalue omega^2 (infinite when omega^2 <= 0).
 double PeriodOfEigenvalue(double lambda);
 

@@ -191,3 +191,29 @@ TEST(DynamicText, UnitsRestrainedJointsAndTitle) {
 
 }  // namespace
 }  // namespace vamora
+
+namespace vamora {
+namespace {
+
+TEST(ModalText, ListItemsAndSummary) {
+    TModel m = test::CantileverWithResults();
+    m.ModalResults->MFoundModes = 1;
+    m.ModalResults->BrDodMod = 2;
+    m.ModalResults->SSKMASA = 1;
+    m.ModalResults->Iterations = 3;
+    m.ModalResults->MaxError = 0.000123456;
+    m.Sistem.BrojModova = 4;
+    EXPECT_EQ(ModeListItem(m, 0, ','), "MODE1 T1= 0,072552");  // 2 pi / sqrt(7500)
+    EXPECT_EQ(ModalSummaryText(m, true, '.'),
+              "Number of searched modes:        \t4\r\n"
+              "Number of mass DOF:              \t1\r\n"
+              "Number of found modes:           \t1\r\n"
+              "Number of subspace vectors used: \t3\r\n"
+              "Number of iterations:            \t3\r\n"
+              "Maximal error:                   \t1.235E-04\r\n");
+    m.ModalResults.reset();
+    EXPECT_EQ(ModalSummaryText(m, false, '.'), "");
+}
+
+}  // namespace
+}  // namespace vamora
