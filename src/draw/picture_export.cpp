@@ -54,6 +54,7 @@ bool WritePicture(const std::string& path, TModel& model, TCrtez& crtez, int W, 
         svg.setFileName(file);
         svg.setSize(QSize(W, H));
         svg.setViewBox(QRect(0, 0, W, H));
+        svg.setResolution(96);  // CSS pixels: the picture shows at W x H
         svg.setTitle(QStringLiteral("Vamora"));
         QPainter painter;
         if (!painter.begin(&svg)) {
