@@ -24,7 +24,7 @@ bool AssignMassToJoints(TModel& m, int masa, const std::vector<int>& joints);
 bool RemoveMassFromJoints(TModel& m, int masa, const std::vector<int>& joints);
 
 /// PostaviPromjenjenoModal(False) on the model side: frees the modal results, empties every
-/// joint's mode shapes and marks the modal (and with them the dynamic) results not current.
+/// joint's mode shapes and marks the modal results not current (dynamic results stay).
 void ClearModalResults(TModel& m);
 
 /// Lumped mass diagonal of the free DOFs (length nFree): Mx, My and Irot of every point mass of
