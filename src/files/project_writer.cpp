@@ -181,7 +181,12 @@ std::vector<std::uint8_t> SerializeProject(const TModel& model,
 
 std::optional<std::string> WriteFileAtomically(const std::string& path,
                                                const std::vector<std::uint8_t>& bytes) {
-    const std::string temp = path + ".saving~";
+    namespace fs = std::filesystem;
+    // Replacing a link replaces the file it points to, not the link.
+    std::error_code linkError;
+    const std::string target =
+        fs::is_symlink(path, linkError) ? fs::weakly_canonical(path, linkError).string() : path;
+    const std::string temp = target + ".saving~";
     errno = 0;
     std::FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return ErrnoText("Cannot create file", path);
@@ -199,7 +204,10 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
         return text;
     }
     std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
+    // The new file keeps the permissions of the one it replaces.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    fs::rename(temp, target, ec);
     if (ec) {
         std::remove(temp.c_str());
         return "Cannot write file " + path + ": " + ec.message();

@@ -318,6 +318,15 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFile) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("folder.vmr.saving~")));
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_TRUE(WriteProject(TModel{}, dir.file("no/such/folder/x.vmr")).has_value());
+    // Saving through a link replaces the linked file and keeps its permissions.
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_symlink(path, dir.file("link.vmr"));
+    ASSERT_FALSE(WriteProject(RichModel(), dir.file("link.vmr")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.vmr")));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(ReadBytes(path), before);
     // A model the reader would refuse is not stored at all.
     TModel broken = RichModel();
     broken.Konstrukcija.Cvor.pop_back();  // member 2 still ends at joint 3
