@@ -79,4 +79,10 @@ std::optional<std::string> ExtractCatalogues(const std::string& dataDirPrefix,
     return WriteRecords(paths.Celik, celik);
 }
 
+bool RemoveTemporarySectionFile(const std::string& dataDirPrefix) {
+    if (dataDirPrefix.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::remove(dataDirPrefix + kTemporarySectionFileName, ec);
+}
+
 }  // namespace vamora

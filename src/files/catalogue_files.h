@@ -14,6 +14,8 @@ namespace vamora {
 /// File names of the catalogues, appended directly to the "ProgramDataDir" prefix.
 inline constexpr const char* kConcreteCatalogueName = "~beton.cat";
 inline constexpr const char* kSteelCatalogueName = "~celik.cat";
+/// Temporary section file, kept in the data folder while the program runs.
+inline constexpr const char* kTemporarySectionFileName = "~Presjeci.prs";
 /// Size of one catalogue record in bytes.
 inline constexpr std::size_t kCatalogueRecordSize = 40;
 
@@ -35,5 +37,9 @@ struct CataloguePaths {
 std::optional<std::string> ExtractCatalogues(const std::string& dataDirPrefix,
                                              const ProjectCatalogues& catalogues,
                                              CataloguePaths& paths);
+
+/// At the end of the program: removes the temporary section file from the data folder (the
+/// "ProgramDataDir" prefix) when it exists. Returns whether a file was removed.
+bool RemoveTemporarySectionFile(const std::string& dataDirPrefix);
 
 }  // namespace vamora

@@ -132,6 +132,15 @@ TEST(ProjectFile, CataloguesOfOlderFilesAreExtracted) {
     EXPECT_EQ(std::filesystem::file_size(f.dir.prefix() + "data/~celik.cat"), 0u);
 }
 
+TEST(ProjectFile, TemporarySectionFileIsRemovedAtTheEnd) {
+    ScratchDir dir;
+    testing::WriteBytes(dir.prefix() + "~Presjeci.prs", {1, 2, 3});
+    EXPECT_TRUE(RemoveTemporarySectionFile(dir.prefix()));
+    EXPECT_FALSE(std::filesystem::exists(dir.prefix() + "~Presjeci.prs"));
+    EXPECT_FALSE(RemoveTemporarySectionFile(dir.prefix()));  // nothing left: no error
+    EXPECT_FALSE(RemoveTemporarySectionFile(""));
+}
+
 TEST(ProjectFile, ForeignSignatureIsRefusedAndTheModelUntouched) {
     for (const std::string sig : {"VAMORA29", "VAMORA21", "PK\x03\x04XYZW"}) {
         OpenFixture f;
