@@ -15,7 +15,10 @@
 #include "files/project_file.h"
 #include "files/project_json.h"
 #include "files/text_codec.h"
+#include "model/units.h"
+#include "report/copy_texts.h"
 #include "report/results_json.h"
+#include "text_locale.h"
 
 namespace vamora::cli {
 namespace {
@@ -95,10 +98,9 @@ void WriteOutput(const std::string& out, const std::string& text) {
 }
 
 int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
-    const Args a(args, {"--points", "--units", "--json", "--text"},
+    const Args a(args, {"--points", "--units", "--json", "--text", "--step"},
                  {"--static", "--modal", "--dynamic"});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
-    if (a.has("--text")) throw CliError{"--text: not available yet"};
     if (a.has("--units")) {
         const std::string u = a.value("--units");
         if (u != "kN-m" && u != "kN-cm" && u != "N-m" && u != "N-cm")
@@ -111,6 +113,12 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
         if (points < 4 || points > 20) throw CliError{"--points: must be 4 .. 20"};
         model.Sistem.BrTacNaSt = points;
     }
+
+    // --step K: the dynamic text of one time step; every step otherwise.
+    const int step = a.has("--step") ? ParseIntArg(a.value("--step"), "--step") : -1;
+    if (a.has("--step") && (step < 0 || step > model.Sistem.BrTimeStep))
+        throw CliError{"--step: the time history has steps 0 .. " +
+                       std::to_string(model.Sistem.BrTimeStep)};
 
     json doc = {{"format", kResultsFormat}};
     bool ok = true;
@@ -134,6 +142,13 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     }
 
     if (a.has("--json")) WriteOutput(a.value("--json"), doc.dump(1) + "\n");
+    if (a.has("--text")) {
+        // The texts of the result windows' copy commands, in the display units asked for.
+        if (a.has("--units")) model.Sistem.Jedinice = UnitSystemFromName(a.value("--units"));
+        model.Sistem.Path = a.positional()[0];
+        WriteOutput(a.value("--text"),
+                    AllResultsCopyText(model, LocaleDecimalSeparator(), context.messages, step));
+    }
     if (!ok) {
         std::cerr << "vamora-cli analyze: the analysis failed\n";
         return 1;
@@ -144,7 +159,7 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
 const CommandRegistrar kAnalyze{
     {"analyze",
      "analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U] [--json OUT] "
-     "[--text OUT]",
+     "[--text OUT [--step K]]",
      RunAnalyze}};
 
 }  // namespace

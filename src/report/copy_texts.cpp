@@ -12,7 +12,7 @@ void ComputeDynamicPointsAt(TModel& m, int step, Messages& msg) {
         DynamicDiagramPoints(m, i, step, msg);
 }
 
-std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg) {
+std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, int step) {
     std::string out;
     const ResultSections everything;
     if (m.Sistem.ProracunatSistem) {
@@ -23,11 +23,13 @@ std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg) 
         out += StaticCopyText(m, sets, everything, decimalSeparator);
     }
     if (m.ModalResults) out += ModalCopyText(m, true, true, {}, decimalSeparator);
-    if (m.Sistem.ProracunatDinSistem) {
+    if (m.Sistem.ProracunatDinSistem && step <= m.Sistem.BrTimeStep) {
         out += CopyHeaderText(m);
-        for (int step = 0; step <= m.Sistem.BrTimeStep; ++step) {
-            ComputeDynamicPointsAt(m, step, msg);
-            out += DynamicResultsText(m, step, everything, decimalSeparator);
+        const int first = step < 0 ? 0 : step;
+        const int last = step < 0 ? m.Sistem.BrTimeStep : step;
+        for (int t = first; t <= last; ++t) {
+            ComputeDynamicPointsAt(m, t, msg);
+            out += DynamicResultsText(m, t, everything, decimalSeparator);
         }
     }
     return out;

@@ -11,10 +11,11 @@ namespace vamora {
 
 /// The static copy text of every load case and combination (while the static results are
 /// current), then the modal copy text with the periods and every mode shape (while modal
-/// results exist), then the dynamic copy text with the time point of every step 0..BrTimeStep
-/// (while the dynamic results are current). Each part starts with its own copy header.
-/// m.DinTacke is recomputed for each time point (as choosing it in the window does).
-std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg);
+/// results exist), then the dynamic copy text with the time point `step`, or of every step
+/// 0..BrTimeStep when `step` is negative (while the dynamic results are current). Each part
+/// starts with its own copy header. m.DinTacke is recomputed for each time point (as choosing
+/// it in the window does); a step beyond BrTimeStep writes no dynamic text.
+std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, int step = -1);
 
 /// Fills m.DinTacke with the diagram points of every member at time step `step`.
 void ComputeDynamicPointsAt(TModel& m, int step, Messages& msg);
