@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "report/copy_selection.h"
+#include "report/copy_texts.h"
 #include "report/modal_dynamic_text.h"
 #include "report/report_fixture.h"
 #include "report/static_text.h"
+#include "report/text_common.h"
 #include "report/time_history_text.h"
 
 namespace vamora {
@@ -72,11 +74,11 @@ TEST(TimeHistoryListing, ComponentsSeriesAndValues) {
     EXPECT_EQ(ResponseComponentNames(m, ResponseElement::Joint, 0)[5], "Reaction Mom. M");
 
     const std::vector<double> moment = ResponseSeries(m, ResponseElement::Member, 0, 2);
-    EXPECT_EQ(moment, (std::vector<double>{0, -15.0, -5.0}));
+    EXPECT_EQ(moment, (std::vector<double>{0, -14.0, -5.0}));  // -F L
     const ResponseExtremeLabels labels = ResponseExtremes(m, moment, ',');
     EXPECT_EQ(labels.maxValue, "Max Value: 0,000000");
     EXPECT_EQ(labels.maxTime, "at time: 0,00");
-    EXPECT_EQ(labels.minValue, "Min Value: -15,000000");
+    EXPECT_EQ(labels.minValue, "Min Value: -14,000000");
     EXPECT_EQ(labels.minTime, "at time: 0,10");
     EXPECT_EQ(ResponseExtremes(m, {}, '.').maxValue, "");
 
@@ -85,10 +87,40 @@ TEST(TimeHistoryListing, ComponentsSeriesAndValues) {
               "    TIME            VALUE\r\n"
               "========  ===============\r\n"
               "   0.000         0.000000\r\n"
-              "   0.100       -15.000000\r\n"
+              "   0.100       -14.000000\r\n"
               "   0.200        -5.000000\r\n");
     EXPECT_FALSE(ResponseValuesText(m, ResponseSeries(m, ResponseElement::Joint, 1, 3), '.', msg));
     EXPECT_EQ(msg.last(), "There is no values for the selected component!");
+}
+
+}  // namespace
+}  // namespace vamora
+
+namespace vamora {
+namespace {
+
+TEST(AllResultsText, StaticModalThenDynamicWithRecomputedPoints) {
+    TModel m = test::CantileverWithResults();
+    const std::string byHand = DynamicResultsText(m, 1, ResultSections{}, '.');
+    RecordingMessages msg;
+    const std::string text = AllResultsCopyText(m, '.', msg, 1);
+    // The points recomputed for step 1 from the stored end values agree with the closed forms
+    // filled in by hand (a tip force of 7 kN on the cantilever).
+    EXPECT_EQ(DynamicResultsText(m, 1, ResultSections{}, '.'), byHand);
+    EXPECT_EQ(text, StaticCopyText(m, {0, 1, 2}, ResultSections{}, '.') +
+                        ModalCopyText(m, true, true, {}, '.') + CopyHeaderText(m) + byHand);
+
+    const std::string every = AllResultsCopyText(m, '.', msg);
+    std::size_t count = 0;
+    for (std::size_t p = every.find("Dynamic analysis results at time: "); p != std::string::npos;
+         p = every.find("Dynamic analysis results at time: ", p + 1))
+        ++count;
+    EXPECT_EQ(count, 3u);  // steps 0, 1, 2
+    EXPECT_TRUE(msg.entries.empty()) << msg.last();
+
+    m.Sistem.ProracunatSistem = m.Sistem.ProracunatDinSistem = false;
+    m.ModalResults.reset();
+    EXPECT_EQ(AllResultsCopyText(m, '.', msg), "");
 }
 
 }  // namespace

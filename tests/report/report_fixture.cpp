@@ -80,31 +80,34 @@ TModel CantileverWithResults() {
     const bool modalOk = ModalAnalysis(m, messages, progress);
     EXPECT_TRUE(modalOk) << messages.last();
 
-    // Time history by hand: steps 0, 1, 2 of 0.1 s.
+    // Time history by hand: steps 0, 1, 2 of 0.1 s with a quasi-static tip force of 0, 7 and
+    // 2.5 kN: tip deflection F L^3 / (3 E I), tip rotation F L^2 / (2 E I), base reaction F and
+    // moment F L; section forces at the start T = -F, M = -F L, at the end T = -F.
     m.Sistem.TimeStep = 0.1;
     m.Sistem.BrTimeStep = 2;
     TCvor& base = m.Konstrukcija.Cvor[0];
     TCvor& tip = m.Konstrukcija.Cvor[1];
-    base.dinU = base.dinV = base.dinfi = {0, 0, 0};
-    base.dinRx = {0, 0, 0};
-    base.dinRy = {0, 7.5, 2.5};
-    base.dinRt = {0, 15.0, 5.0};
-    tip.dinU = {0, 0, 0};
-    tip.dinV = {0, -0.001, -0.0003};
-    tip.dinfi = {0, -0.00075, -0.000225};
     TStap& bar = m.Konstrukcija.Stap[0];
-    bar.dinq = {TVektor6{}, TVektor6{0, 0, 0, 0, -0.001, -0.00075},
-                TVektor6{0, 0, 0, 0, -0.0003, -0.000225}};
-    bar.dinFres = {TVektor6{}, TVektor6{0, -7.5, -15.0, 0, -7.5, 0},
-                   TVektor6{0, -2.5, -5.0, 0, -2.5, 0}};
-    // Points of time step 1 (a tip force of 7.5 kN): the first point, then the divisions.
+    base.dinU = base.dinV = base.dinfi = base.dinRx = {0, 0, 0};
+    tip.dinU = {0, 0, 0};
+    for (double F : {0.0, 7.0, 2.5}) {
+        const double v = -F * kL * kL * kL / (3 * kEI);
+        const double fi = -F * kL * kL / (2 * kEI);
+        base.dinRy.push_back(F);
+        base.dinRt.push_back(F * kL);
+        tip.dinV.push_back(v);
+        tip.dinfi.push_back(fi);
+        bar.dinq.push_back(TVektor6{0, 0, 0, 0, v, fi});
+        bar.dinFres.push_back(TVektor6{0, -F, -F * kL, 0, -F, 0});
+    }
+    // Points of time step 1: the first point, then the divisions.
     m.DinTacke.assign(1, TTackeNaStapu(1));
     auto& pts = m.DinTacke[0][0];
-    pts.push_back(TTackaDijagrama{0, 0, 0, -15.0, -7.5, 0, 0, kTacBoundary});
+    const double F = 7.0;
+    pts.push_back(TTackaDijagrama{0, 0, 0, -F * kL, -F, 0, 0, kTacBoundary});
     for (int i = 0; i <= 4; ++i) {
         const double x = 0.5 * i;
         // v = -F x^2 (3L - x) / (6EI), f = -F x (2L - x) / (2EI), M = -F (L - x), T = -F.
-        const double F = 7.5;
         pts.push_back(TTackaDijagrama{0, -F * x * x * (3 * kL - x) / (6 * kEI),
                                       -F * x * (2 * kL - x) / (2 * kEI), -F * (kL - x), -F, 0, x,
                                       kTacRegular});

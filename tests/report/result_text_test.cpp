@@ -172,7 +172,8 @@ TEST(DynamicText, UnitsRestrainedJointsAndTitle) {
     const std::string text = DynamicResultsText(m, 1, ResultSections{}, ',');
     EXPECT_TRUE(text.starts_with(" \r\n \r\n" + std::string(76, '_') +
                                  "\r\nDynamic analysis results at time: 0,10\r\n \r\n"));
-    EXPECT_TRUE(Contains(text, "\r\n         1           1,000000         -0,100000"));
+    EXPECT_TRUE(
+        Contains(text, "\r\n         1           1,000000         -0,093333"));  // 7 kN at the tip
     EXPECT_TRUE(Contains(text,
                          "\r\n         0           0,000000          0,000000          "
                          "0,000000\r\n"));
