@@ -44,6 +44,7 @@ void StaticRun(benchmark::State& state) {
     const double profileBytes = 8.0 * static_cast<double>(kept.L.Size());
     const double flops = FactorizationFlops(kept.L);
     const double equations = kept.counts.nFree;
+    const double refinements = kept.refinementSteps;
     kept = StaticWork{};
     const std::size_t before = AllocatedBytes();
     double modelBytes = 0, peakBytes = 0;
@@ -66,6 +67,7 @@ void StaticRun(benchmark::State& state) {
     state.counters["equations"] = equations;
     state.counters["profile_entries"] = profileBytes / 8;
     state.counters["factor_flops"] = flops;
+    state.counters["refinement_steps"] = refinements;
     state.counters["profile_MB"] = profileBytes / 1e6;
     state.counters["model_MB"] = modelBytes / 1e6;
     state.counters["peak_MB"] = peakBytes / 1e6;

@@ -68,6 +68,30 @@ void SolveProfile(const ProfileMatrix& L, double* x) {
     BackwardSubstitute(L, x);
 }
 
+void SolveProfileMany(const ProfileMatrix& L, double* x, int count, std::size_t stride) {
+    const std::int32_t n = L.Rows();
+    const auto column = [&](int k) { return x + static_cast<std::size_t>(k) * stride; };
+    for (std::int32_t i = 0; i < n; ++i) {
+        const std::int32_t fi = L.First(i);
+        const double* Li = L.Row(i);
+        for (int k = 0; k < count; ++k) {
+            double* xk = column(k);
+            xk[i] = (xk[i] - Dot(Li, xk + fi, i - fi)) / Li[i - fi];
+        }
+    }
+    for (std::int32_t i = n - 1; i >= 0; --i) {
+        const std::int32_t fi = L.First(i);
+        const double* Li = L.Row(i);
+        for (int k = 0; k < count; ++k) {
+            double* xk = column(k);
+            const double xi = xk[i] / Li[i - fi];
+            xk[i] = xi;
+            for (std::int32_t c = fi; c < i; ++c)
+                xk[c] -= Li[c - fi] * xi;
+        }
+    }
+}
+
 double FactorizationFlops(const ProfileMatrix& K) {
     double flops = 0;
     for (std::int32_t i = 0; i < K.Rows(); ++i) {

@@ -40,6 +40,9 @@ void ForwardSubstitute(const ProfileMatrix& L, double* x);
 void BackwardSubstitute(const ProfileMatrix& L, double* x);
 /// Both substitutions: solves L L^T x = b in place.
 void SolveProfile(const ProfileMatrix& L, double* x);
+/// Solves L L^T x = b for `count` right-hand sides at once, vector k at x + k * stride. Each
+/// row of L is read once for all of them, which matters when L does not fit in the cache.
+void SolveProfileMany(const ProfileMatrix& L, double* x, int count, std::size_t stride);
 
 /// Floating-point operations of the factorisation of a profile (multiply-adds).
 double FactorizationFlops(const ProfileMatrix& K);

@@ -20,8 +20,9 @@ namespace {
 
 /// Coefficients smaller than this are not assembled.
 constexpr double kTinyCoefficient = 1e-12;
-/// Refinement stops when a correction is this small relative to the solution.
-constexpr long double kRefinementTolerance = 1e-18L;
+/// Refinement stops when a correction is this small relative to the solution: the results are
+/// stored as doubles, so smaller corrections would not change them.
+constexpr long double kRefinementTolerance = 1e-16L;
 constexpr int kMaxRefinementSteps = 10;
 
 bool ValidJoint(const TModel& m, int j) {
@@ -69,42 +70,71 @@ bool FillProfile(StaticWork& w) {
     return true;
 }
 
-/// Solves K_ff x = b with the factor in w.L, refining x against the extended-precision K.
-/// Returns false when the solution is not finite.
-bool SolveRefined(StaticWork& w, const std::vector<long double>& b, std::vector<long double>& x) {
+/// Solves K_ff x_c = b_c for every load case c with the factor in w.L, refining every x_c
+/// against the extended-precision K until its correction is below the rounding of a double or
+/// stops shrinking. All cases still refining are solved together, so each pass over the
+/// factor serves all of them. Returns false when a solution is not finite.
+bool SolveRefined(StaticWork& w, const TMatrica& b, TMatrica& x) {
     const auto n = static_cast<std::size_t>(w.counts.nFree);
-    std::vector<double> t(n);
+    const std::size_t cases = b.size();
+    std::vector<double> t(n * cases);
     std::vector<long double> r(n);
-    auto solveInto = [&](const std::vector<long double>& rhs) {
-        for (std::size_t e = 0; e < n; ++e)
-            t[static_cast<std::size_t>(w.order[e])] = static_cast<double>(rhs[e]);
-        SolveProfile(w.L, t.data());
-    };
-    solveInto(b);
-    for (std::size_t e = 0; e < n; ++e)
-        x[e] = t[static_cast<std::size_t>(w.order[e])];
-    long double previous = HUGE_VALL;
-    for (int step = 0; step < kMaxRefinementSteps; ++step) {
-        MultiplyFree(w.K, w.counts.nFree, x, r);
-        for (std::size_t e = 0; e < n; ++e)
-            r[e] = b[e] - r[e];
-        solveInto(r);
-        long double dmax = 0, xmax = 0;
-        for (std::size_t e = 0; e < n; ++e) {
-            dmax = std::max(
-                dmax, std::fabs(static_cast<long double>(t[static_cast<std::size_t>(w.order[e])])));
-            xmax = std::max(xmax, std::fabs(x[e]));
+    std::vector<std::size_t> active(cases);
+    for (std::size_t c = 0; c < cases; ++c)
+        active[c] = c;
+    // Solves for the right-hand sides rhs(c) of the active cases into t (internal order).
+    auto solveActive = [&](auto rhs) {
+        for (std::size_t a = 0; a < active.size(); ++a) {
+            const auto& v = rhs(active[a]);
+            double* ta = t.data() + a * n;
+            for (std::size_t e = 0; e < n; ++e)
+                ta[static_cast<std::size_t>(w.order[e])] = static_cast<double>(v[e]);
         }
-        if (!std::isfinite(dmax)) return false;
-        if (dmax >= previous) break;  // no longer improving: rounding level reached
+        SolveProfileMany(w.L, t.data(), static_cast<int>(active.size()), n);
+    };
+    auto correction = [&](std::size_t a, std::size_t e) {
+        return t[a * n + static_cast<std::size_t>(w.order[e])];
+    };
+    solveActive([&](std::size_t c) -> const std::vector<long double>& { return b[c]; });
+    for (std::size_t c = 0; c < cases; ++c)
         for (std::size_t e = 0; e < n; ++e)
-            x[e] += t[static_cast<std::size_t>(w.order[e])];
-        ++w.refinementSteps;
-        previous = dmax;
-        if (dmax <= kRefinementTolerance * xmax) break;
+            x[c][e] = correction(c, e);
+
+    std::vector<long double> previous(cases, HUGE_VALL);
+    TMatrica residual(cases);
+    for (int step = 0; step < kMaxRefinementSteps && !active.empty(); ++step) {
+        for (std::size_t c : active) {
+            MultiplyFree(w.K, w.counts.nFree, x[c], r);
+            residual[c].resize(n);
+            for (std::size_t e = 0; e < n; ++e)
+                residual[c][e] = b[c][e] - r[e];
+        }
+        solveActive([&](std::size_t c) -> const std::vector<long double>& { return residual[c]; });
+        std::vector<std::size_t> still;
+        for (std::size_t a = 0; a < active.size(); ++a) {
+            const std::size_t c = active[a];
+            long double dmax = 0, xmax = 0;
+            for (std::size_t e = 0; e < n; ++e) {
+                dmax = std::max(dmax, static_cast<long double>(std::fabs(correction(a, e))));
+                xmax = std::max(xmax, std::fabs(x[c][e]));
+            }
+            if (!std::isfinite(dmax)) return false;
+            if (dmax >= previous[c]) continue;  // no longer improving: rounding level reached
+            for (std::size_t e = 0; e < n; ++e)
+                x[c][e] += correction(a, e);
+            ++w.refinementSteps;
+            // The corrections shrink geometrically; stop when the next one, predicted from the
+            // last ratio, would fall below the tolerance.
+            const long double last = previous[c] == HUGE_VALL ? xmax : previous[c];
+            const long double ratio = last > 0 ? dmax / last : 0.0L;
+            previous[c] = dmax;
+            if (dmax * std::min(ratio, 1.0L) > kRefinementTolerance * xmax) still.push_back(c);
+        }
+        active = std::move(still);
     }
-    for (long double v : x)
-        if (!std::isfinite(v)) return false;
+    for (const auto& xc : x)
+        for (long double v : xc)
+            if (!std::isfinite(v)) return false;
     return true;
 }
 
@@ -232,16 +262,16 @@ bool FactorizeAndSubstitute(TModel& m, StaticWork& w, Messages& msg, Progress& p
             return false;
         }
         const auto n = static_cast<std::size_t>(nFree);
-        std::vector<long double> b(n), x(n);
+        TMatrica b(w.P.size()), x(w.P.size(), std::vector<long double>(n));
+        for (std::size_t c = 0; c < w.P.size(); ++c)
+            b[c].assign(w.P[c].begin(), w.P[c].begin() + static_cast<std::ptrdiff_t>(n));
         w.refinementSteps = 0;
-        for (std::size_t c = 0; c < w.P.size(); ++c) {
-            std::copy_n(w.P[c].begin(), n, b.begin());
-            if (!SolveRefined(w, b, x)) {
-                Fail(m, msg, kNotSolvableMessage);
-                return false;
-            }
-            std::copy_n(x.begin(), n, w.D[c].begin());
+        if (!SolveRefined(w, b, x)) {
+            Fail(m, msg, kNotSolvableMessage);
+            return false;
         }
+        for (std::size_t c = 0; c < w.P.size(); ++c)
+            std::copy_n(x[c].begin(), n, w.D[c].begin());
     } catch (const std::bad_alloc&) {
         Fail(m, msg, kNotSolvableMessage);
         return false;
