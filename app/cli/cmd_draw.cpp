@@ -45,7 +45,7 @@ TModel LoadProject(const std::string& path, const UserSettings& user) {
     throw CliError{path + ": damaged project file: " + parsed.detail};
 }
 
-/// "WxH" with both sides in 16 .. 16000 pixels.
+/// "WxH" with both sides in 16 .. 16000 pixels and at most 64 million pixels in all.
 std::pair<int, int> ParseSize(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos) throw CliError{"--size: expected WxH, e.g. 800x600"};
@@ -53,6 +53,9 @@ std::pair<int, int> ParseSize(const std::string& text) {
     const int h = ParseIntArg(text.substr(x + 1), "--size");
     if (w < 16 || h < 16 || w > 16000 || h > 16000)
         throw CliError{"--size: width and height must be 16 .. 16000 pixels"};
+    // A raster picture holds four bytes a pixel: keep it well inside the machine's memory.
+    if (static_cast<long long>(w) * h > 64'000'000LL)
+        throw CliError{"--size: at most 64 million pixels"};
     return {w, h};
 }
 
