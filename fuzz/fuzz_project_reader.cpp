@@ -1,5 +1,6 @@
 // Fuzz target: any bytes go through the project-file reader. A file it accepts must survive
 // writing and reading again unchanged, and its JSON form must read back to the same text.
+// Input that starts with '{' goes through the JSON import instead, with the same promises.
 
 #include <cstdlib>
 
@@ -8,7 +9,32 @@
 
 using namespace vamora;
 
+namespace {
+
+void CheckJsonImport(const std::uint8_t* data, std::size_t size) {
+    TModel model;
+    ProjectCatalogues catalogues;
+    if (ProjectFromJsonText(std::string(reinterpret_cast<const char*>(data), size), model,
+                            catalogues))
+        return;
+    if (!model.CountersConsistent()) std::abort();
+    const std::string text = ProjectToJsonText(model, catalogues);
+    TModel again;
+    ProjectCatalogues againCatalogues;
+    if (ProjectFromJsonText(text, again, againCatalogues)) std::abort();
+    if (ProjectToJsonText(again, againCatalogues) != text) std::abort();
+    const std::vector<std::uint8_t> bytes = SerializeProject(model, &catalogues);
+    if (ParseProject(bytes.data(), bytes.size(), TModel{}).status != ParseOutcome::Status::Ok)
+        std::abort();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 0 && data[0] == '{') {
+        CheckJsonImport(data, size);
+        return 0;
+    }
     static const TModel base;
     ParseOutcome parsed = ParseProject(data, size, base);
     if (parsed.status != ParseOutcome::Status::Ok) return 0;
