@@ -23,6 +23,7 @@
 #include "analysis/time_history.h"
 #include "frame_generator.h"
 #include "memory_tracker.h"
+#include "model/editing.h"
 
 namespace vamora::bench {
 namespace {
@@ -36,7 +37,7 @@ TModel MassFrame(int n, bool shuffle) {
     o.storeys = o.bays = n;
     o.shuffle = shuffle;
     TModel m = GenerateFrame(o);
-    const int k = AddMass(m);
+    const int k = AddMasa(m);
     m.Masa[static_cast<std::size_t>(k)].Mx = kFloorMass;
     m.Masa[static_cast<std::size_t>(k)].My = kFloorMass;
     for (auto& c : m.Konstrukcija.Cvor)

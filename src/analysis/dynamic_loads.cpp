@@ -1,5 +1,8 @@
 #include "analysis/dynamic_loads.h"
 
+#include "model/editing.h"
+#include "model/invalidation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -84,41 +87,16 @@ double ValueOfTime(const TDinamickoOpterecenje& load, double t) {
     return static_cast<double>(r);
 }
 
-int AddDynamicLoad(TModel& m) {
-    m.DinamickoOpterecenje.emplace_back();
-    m.Sistem.BrojDinOpt = static_cast<int>(m.DinamickoOpterecenje.size());
-    return m.Sistem.BrojDinOpt - 1;
-}
-
 bool DeleteDynamicLoad(TModel& m, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m.DinamickoOpterecenje.size()) return false;
-    m.DinamickoOpterecenje.erase(m.DinamickoOpterecenje.begin() + index);
-    m.Sistem.BrojDinOpt = static_cast<int>(m.DinamickoOpterecenje.size());
-    ClearDynamicResults(m);
+    if (!DeleteDinamickoOpterecenje(m, index)) return false;
+    Din_PostaviPromjenjeno(m, false);
     return true;
 }
 
 void DeleteAllDynamicLoads(TModel& m) {
     m.DinamickoOpterecenje.clear();
     m.Sistem.BrojDinOpt = 0;
-    ClearDynamicResults(m);
-}
-
-void ClearDynamicResults(TModel& m) {
-    m.Sistem.ProracunatDinSistem = false;
-    for (auto& c : m.Konstrukcija.Cvor) {
-        c.dinU.clear();
-        c.dinV.clear();
-        c.dinfi.clear();
-        c.dinRx.clear();
-        c.dinRy.clear();
-        c.dinRt.clear();
-    }
-    for (auto& s : m.Konstrukcija.Stap) {
-        s.dinq.clear();
-        s.dinFres.clear();
-    }
-    m.DinTacke.clear();
+    Din_PostaviPromjenjeno(m, false);
 }
 
 int DefineDynamicLoad(TModel& m, int slucaj, const std::vector<TTimeValue>& table, Messages& msg) {
@@ -131,9 +109,9 @@ int DefineDynamicLoad(TModel& m, int slucaj, const std::vector<TTimeValue>& tabl
         msg.warning("Only one ground acceleration can be defined.");
         return -1;
     }
-    const int k = AddDynamicLoad(m);
+    const int k = AddDinamickoOpterecenje(m);
     FillLoad(m, m.DinamickoOpterecenje[static_cast<std::size_t>(k)], slucaj, table);
-    ClearDynamicResults(m);
+    Din_PostaviPromjenjeno(m, false);
     m.Sistem.Promjenjen = true;
     return k;
 }
@@ -150,7 +128,7 @@ bool ChangeDynamicLoad(TModel& m, int index, int slucaj, const std::vector<TTime
         return false;
     }
     FillLoad(m, m.DinamickoOpterecenje[static_cast<std::size_t>(index)], slucaj, table);
-    ClearDynamicResults(m);
+    Din_PostaviPromjenjeno(m, false);
     m.Sistem.Promjenjen = true;
     return true;
 }

@@ -17,16 +17,11 @@ namespace vamora {
 /// before the table and the last value after it. An empty table gives 0.
 double ValueOfTime(const TDinamickoOpterecenje& load, double t);
 
-/// Appends an empty dynamic load; returns its index.
-int AddDynamicLoad(TModel& m);
-/// Removes dynamic load `index` (later loads move down). False for an index out of range.
+/// Removes dynamic load `index` (later loads move down) and discards the dynamic results.
+/// False for an index out of range.
 bool DeleteDynamicLoad(TModel& m, int index);
-/// Removes every dynamic load.
+/// Removes every dynamic load and discards the dynamic results.
 void DeleteAllDynamicLoads(TModel& m);
-
-/// Din_PostaviPromjenjeno(False) on the model side: the dynamic results are no longer current;
-/// the joints' and members' dynamic histories and the dynamic diagram points are emptied.
-void ClearDynamicResults(TModel& m);
 
 /// "Define": a new dynamic load on load case `slucaj` (ignored for ground acceleration) from
 /// `table`. Warns "At least two points are required!" and returns -1 for fewer than two points;

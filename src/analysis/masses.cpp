@@ -6,10 +6,6 @@
 namespace vamora {
 namespace {
 
-bool ValidJoint(const TModel& m, int j) {
-    return j >= 0 && static_cast<std::size_t>(j) < m.Konstrukcija.Cvor.size();
-}
-
 /// The concentrated masses of one joint that exist in the mass list.
 template <typename F>
 void ForEachPointMass(const TModel& m, const TCvor& c, F&& f) {
@@ -21,58 +17,6 @@ void ForEachPointMass(const TModel& m, const TCvor& c, F&& f) {
 }
 
 }  // namespace
-
-int AddMass(TModel& m) {
-    if (m.Masa.size() >= 32767) return -1;
-    m.Masa.emplace_back();
-    m.Sistem.BrojMasa = static_cast<int>(m.Masa.size());
-    return m.Sistem.BrojMasa - 1;
-}
-
-void DeleteAllMasses(TModel& m) {
-    for (auto& c : m.Konstrukcija.Cvor)
-        c.PridruzeneMase.clear();
-    for (auto& s : m.Konstrukcija.Stap)
-        s.PridruzeneMase.clear();
-    m.Masa.clear();
-    m.Sistem.BrojMasa = 0;
-    ClearModalResults(m);
-    m.Sistem.Promjenjen = true;
-}
-
-bool AssignMassToJoints(TModel& m, int masa, const std::vector<int>& joints) {
-    if (masa < 0 || static_cast<std::size_t>(masa) >= m.Masa.size()) return false;
-    for (int j : joints)
-        if (!ValidJoint(m, j)) return false;
-    for (int j : joints)
-        m.Konstrukcija.Cvor[static_cast<std::size_t>(j)].PridruzeneMase.push_back(masa);
-    ClearModalResults(m);
-    m.Sistem.Promjenjen = true;
-    return true;
-}
-
-bool RemoveMassFromJoints(TModel& m, int masa, const std::vector<int>& joints) {
-    for (int j : joints)
-        if (!ValidJoint(m, j)) return false;
-    for (int j : joints) {
-        auto& list = m.Konstrukcija.Cvor[static_cast<std::size_t>(j)].PridruzeneMase;
-        auto it = std::find(list.begin(), list.end(), masa);
-        if (it != list.end()) list.erase(it);
-    }
-    ClearModalResults(m);
-    m.Sistem.Promjenjen = true;
-    return true;
-}
-
-void ClearModalResults(TModel& m) {
-    m.ModalResults.reset();
-    for (auto& c : m.Konstrukcija.Cvor) {
-        c.modx.clear();
-        c.mody.clear();
-        c.modfi.clear();
-    }
-    m.Sistem.ProracunatModalSistem = false;
-}
 
 std::vector<double> AssembleMassDiagonal(const TModel& m, const TIDMatrica& ID, int nFree) {
     std::vector<double> diag(static_cast<std::size_t>(std::max(nFree, 0)), 0.0);

@@ -1,5 +1,7 @@
 #include "analysis/time_history.h"
 
+#include "model/invalidation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,7 +109,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
             return false;
         }
     }
-    ClearDynamicResults(m);
+    Din_PostaviPromjenjeno(m, false);
 
     // Stiffness rows of the restrained equations and, for type "Load", the load vectors.
     StaticWork w;
@@ -181,7 +183,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         progress.step(static_cast<int>(NMAX));
         progress.processEvents();
         if (progress.stopRequested()) {
-            ClearDynamicResults(m);
+            Din_PostaviPromjenjeno(m, false);
             return false;
         }
     }
@@ -204,7 +206,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         progress.step();
         progress.processEvents();
         if (progress.stopRequested()) {
-            ClearDynamicResults(m);
+            Din_PostaviPromjenjeno(m, false);
             return false;
         }
     }
@@ -271,7 +273,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         if (Extract_KondPom_Sile_Din(m, static_cast<int>(i), TIME, st.dinq, st.dinFres, msg) !=
             MemberResult::Ok) {
             msg.error("Dynamic analysis failed: end forces of member " + std::to_string(i));
-            ClearDynamicResults(m);
+            Din_PostaviPromjenjeno(m, false);
             return false;
         }
         for (auto& F : st.dinFres)

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "analysis/numbering.h"
+#include "model/assignment.h"
+#include "model/editing.h"
+#include "model/messages.h"
 
 namespace vamora {
 namespace {
@@ -20,7 +23,7 @@ TModel ThreeJoints() {
 }
 
 int AddPointMass(TModel& m, double mx, double my, double irot) {
-    const int k = AddMass(m);
+    const int k = AddMasa(m);
     m.Masa[static_cast<std::size_t>(k)].Mx = mx;
     m.Masa[static_cast<std::size_t>(k)].My = my;
     m.Masa[static_cast<std::size_t>(k)].Irot = irot;
@@ -34,10 +37,13 @@ TEST(Masses, DiagonalOfTheFreeDofs) {
     const int rot = AddPointMass(m, 0, 0, 0.25);
     const int dist = AddPointMass(m, 100, 100, 100);
     m.Masa[static_cast<std::size_t>(dist)].VrstaMase = vrRaspM;  // never enters
-    ASSERT_TRUE(AssignMassToJoints(m, a, {0, 1, 1, 2}));         // twice on joint 1
-    ASSERT_TRUE(AssignMassToJoints(m, dist, {1}));
-    ASSERT_TRUE(AssignMassToJoints(m, rot, {2}));
-    ASSERT_TRUE(AssignMassToJoints(m, tiny, {2}));
+    RecordingMessages msg;
+    const auto joints = ElementKind::Joint;
+    ASSERT_TRUE(AssignMass(m, joints, {0, 1, 2}, a, msg));
+    ASSERT_TRUE(AssignMass(m, joints, {1}, a, msg));  // twice on joint 1
+    ASSERT_TRUE(AssignMass(m, joints, {1}, dist, msg));
+    ASSERT_TRUE(AssignMass(m, joints, {2}, rot, msg));
+    ASSERT_TRUE(AssignMass(m, joints, {2}, tiny, msg));
     m.Konstrukcija.Cvor[2].PridruzeneMase.push_back(99);  // dangling index: skipped
 
     TIDMatrica ID;
@@ -50,12 +56,10 @@ TEST(Masses, DiagonalOfTheFreeDofs) {
     EXPECT_EQ(CountMassDofs({0.000005, 0.00002, -0.00002, 0}), 2);
 
     // Removing one occurrence halves joint 1's share.
-    ASSERT_TRUE(RemoveMassFromJoints(m, a, {1}));
+    ASSERT_TRUE(RemoveMasses(m, joints, {1}, {a}, msg));
     EXPECT_EQ(AssembleMassDiagonal(m, ID, counts.nFree)[0], 2);
-    EXPECT_FALSE(AssignMassToJoints(m, 42, {1}));
-    EXPECT_FALSE(AssignMassToJoints(m, a, {7}));
 
-    DeleteAllMasses(m);
+    DeleteAllMassesEdit(m);
     EXPECT_EQ(m.Sistem.BrojMasa, 0);
     for (const auto& c : m.Konstrukcija.Cvor)
         EXPECT_TRUE(c.PridruzeneMase.empty());
@@ -67,7 +71,8 @@ TEST(Masses, GroundMassVectorFollowsGlobalXInTheNodalAxes) {
     const double alpha = 0.5;  // rad
     m.Konstrukcija.Cvor[1].csRotation = alpha;
     const int a = AddPointMass(m, 2, 3, 1);
-    ASSERT_TRUE(AssignMassToJoints(m, a, {0, 1}));
+    RecordingMessages msg;
+    ASSERT_TRUE(AssignMass(m, ElementKind::Joint, {0, 1}, a, msg));
     TIDMatrica ID;
     EquationCounts counts;
     ASSERT_TRUE(NumberEquations(m, ID, counts));

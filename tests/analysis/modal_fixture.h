@@ -6,6 +6,8 @@
 #include <random>
 
 #include "analysis/masses.h"
+#include "model/assignment.h"
+#include "model/editing.h"
 #include "model/messages.h"
 #include "model/model.h"
 
@@ -43,11 +45,11 @@ struct MassFrame {
     }
     /// A new point mass assigned to joint j.
     void mass(int j, double mx, double my = 0, double irot = 0) {
-        const int k = AddMass(m);
+        const int k = AddMasa(m);
         m.Masa[static_cast<std::size_t>(k)].Mx = mx;
         m.Masa[static_cast<std::size_t>(k)].My = my;
         m.Masa[static_cast<std::size_t>(k)].Irot = irot;
-        AssignMassToJoints(m, k, {j});
+        AssignMass(m, ElementKind::Joint, {j}, k, msg);
     }
 };
 
