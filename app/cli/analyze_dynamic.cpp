@@ -30,6 +30,14 @@ private:
 
 }  // namespace
 
+bool StaticApplies(const TModel& m) {
+    for (const auto& c : m.Konstrukcija.Cvor)
+        if (!c.PridruzenoOpterecenje.empty()) return true;
+    for (const auto& s : m.Konstrukcija.Stap)
+        if (!s.PridruzenoOpterecenje.empty()) return true;
+    return false;
+}
+
 bool ModalApplies(const TModel& m) {
     for (const auto& c : m.Konstrukcija.Cvor)
         if (!c.PridruzeneMase.empty()) return true;

@@ -15,6 +15,8 @@ struct DynamicSection {
     nlohmann::json value;
 };
 
+/// Whether a static analysis applies: some joint or member carries a load.
+bool StaticApplies(const TModel& m);
 /// Whether a modal analysis applies: some joint carries a mass.
 bool ModalApplies(const TModel& m);
 /// Whether a time history applies: masses and dynamic loads exist.

@@ -6,6 +6,7 @@
 
 #include "analysis/dynamic_loads.h"
 #include "cli_command.h"
+#include "cli_project.h"
 #include "files/project_file.h"
 
 namespace vamora::cli {
@@ -43,13 +44,7 @@ int RunAccelerogram(const std::vector<std::string>& args, CliContext& context) {
     if (table.empty()) throw CliError{a.required("--read") + ": no numbers read"};
     if (a.has("--scale")) ScaleTimeFunction(table, ParseRealArg(a.value("--scale"), "--scale"));
 
-    bytes.clear();
-    if (auto error = ReadWholeFile(project, bytes)) throw CliError{*error};
-    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), TModel{});
-    if (parsed.status != ParseOutcome::Status::Ok || !parsed.project)
-        throw CliError{project + ": not a readable project file" +
-                       (parsed.detail.empty() ? std::string() : " (" + parsed.detail + ")")};
-    ParsedProject& p = *parsed.project;
+    ParsedProject p = LoadCliProject(project);
     TModel& m = p.model;
     int slucaj = 0;
     if (a.has("--case")) {

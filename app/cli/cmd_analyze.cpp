@@ -3,7 +3,6 @@
 // has one function that runs it and returns its section; a failed analysis writes
 // {"error": "message"} in its place and the command exits non-zero.
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -12,9 +11,7 @@
 #include "analysis/static_run.h"
 #include "analyze_dynamic.h"
 #include "cli_command.h"
-#include "files/project_file.h"
-#include "files/project_json.h"
-#include "files/text_codec.h"
+#include "cli_project.h"
 #include "model/units.h"
 #include "report/copy_texts.h"
 #include "report/results_json.h"
@@ -46,29 +43,6 @@ private:
     Messages& out_;
 };
 
-/// A project file (.vmr, or its JSON form) with the user's settings where a file holds none.
-TModel OpenForAnalysis(const std::string& path, const UserSettings& user) {
-    TModel base;
-    base.Sistem.Jedinice = user.Jedinice;
-    base.Sistem.BrTacNaSt = user.BrTacNaSt;
-    std::vector<std::uint8_t> bytes;
-    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
-    if (path.size() > 5 && path.substr(path.size() - 5) == ".json") {
-        TModel m = base;
-        ProjectCatalogues catalogues;
-        if (auto error =
-                ProjectFromJsonText(std::string(bytes.begin(), bytes.end()), m, catalogues))
-            throw CliError{path + ": " + *error};
-        return m;
-    }
-    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), base);
-    if (parsed.status == ParseOutcome::Status::Ok) return std::move(parsed.project->model);
-    if (parsed.status == ParseOutcome::Status::BadSignature)
-        throw CliError{path + ": not a Vamora project (file signature is: \"" +
-                       Cp1250ToUtf8(parsed.signature) + "\")"};
-    throw CliError{path + ": damaged project file: " + parsed.detail};
-}
-
 /// Outcome of one analysis: its JSON section, or the message it failed with.
 struct Section {
     bool ok = false;
@@ -87,16 +61,6 @@ Section AnalyzeStatic(TModel& m, Messages& messages) {
     return {true, StaticResultsJson(m)};
 }
 
-/// Writes text to a file, or to standard output for "-".
-void WriteOutput(const std::string& out, const std::string& text) {
-    if (out == "-") {
-        std::cout << text;
-        return;
-    }
-    std::ofstream f(out, std::ios::binary);
-    if (!f || !(f << text) || !f.flush()) throw CliError{out + ": cannot write the file"};
-}
-
 int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     const Args a(args, {"--points", "--units", "--json", "--text", "--step"},
                  {"--static", "--modal", "--dynamic"});
@@ -107,7 +71,7 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
             throw CliError{"--units: '" + u + "' is not one of kN-m, kN-cm, N-m, N-cm"};
     }
     const UserSettings user = ReadUserSettings(context.settings);
-    TModel model = OpenForAnalysis(a.positional()[0], user);
+    TModel model = LoadProjectWithSettings(a.positional()[0], user);
     if (a.has("--points")) {
         const int points = ParseIntArg(a.value("--points"), "--points");
         if (points < 4 || points > 20) throw CliError{"--points: must be 4 .. 20"};
@@ -125,7 +89,7 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     // With no analysis named, every applicable one runs; --dynamic runs the modal analysis
     // itself when needed.
     const bool none = !a.has("--static") && !a.has("--modal") && !a.has("--dynamic");
-    if (none || a.has("--static")) {
+    if (a.has("--static") || (none && StaticApplies(model))) {
         const Section s = AnalyzeStatic(model, context.messages);
         doc["static"] = s.value;
         ok = ok && s.ok;

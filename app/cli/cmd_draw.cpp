@@ -12,38 +12,12 @@
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
 #include "cli_command.h"
+#include "cli_project.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
-#include "files/project_file.h"
-#include "files/project_json.h"
-#include "files/text_codec.h"
 
 namespace vamora::cli {
 namespace {
-
-/// Reads a project file (.vmr, or its JSON form), with the user's settings where a file holds
-/// none (units, points per member).
-TModel LoadProject(const std::string& path, const UserSettings& user) {
-    TModel base;
-    base.Sistem.Jedinice = user.Jedinice;
-    base.Sistem.BrTacNaSt = user.BrTacNaSt;
-    std::vector<std::uint8_t> bytes;
-    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
-    if (path.size() > 5 && path.substr(path.size() - 5) == ".json") {
-        TModel m = base;
-        ProjectCatalogues catalogues;
-        if (auto error =
-                ProjectFromJsonText(std::string(bytes.begin(), bytes.end()), m, catalogues))
-            throw CliError{path + ": " + *error};
-        return m;
-    }
-    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), base);
-    if (parsed.status == ParseOutcome::Status::Ok) return std::move(parsed.project->model);
-    if (parsed.status == ParseOutcome::Status::BadSignature)
-        throw CliError{path + ": not a Vamora project (file signature is: \"" +
-                       Cp1250ToUtf8(parsed.signature) + "\")"};
-    throw CliError{path + ": damaged project file: " + parsed.detail};
-}
 
 /// "WxH" with both sides in 16 .. 16000 pixels and at most 64 million pixels in all.
 std::pair<int, int> ParseSize(const std::string& text) {
@@ -84,7 +58,7 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
         throw CliError{"--step: only result pictures of the time history take a time step"};
 
     const UserSettings user = ReadUserSettings(context.settings);
-    TModel model = LoadProject(a.positional()[0], user);
+    TModel model = LoadProjectWithSettings(a.positional()[0], user);
     TCrtez crtez;
     crtez.Mreza = false;  // an opened project is shown without the grid
     crtez.r_cvora = user.r_cvora;

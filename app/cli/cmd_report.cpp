@@ -6,10 +6,9 @@
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
+#include "analyze_dynamic.h"
 #include "cli_command.h"
-#include "files/project_file.h"
-#include "files/project_json.h"
-#include "files/text_codec.h"
+#include "cli_project.h"
 #include "model/units.h"
 #include "report/copy_texts.h"
 #include "report/report_text.h"
@@ -19,46 +18,18 @@
 namespace vamora::cli {
 namespace {
 
-/// Reads a project file (.vmr, or its JSON form) with the user's settings where a file holds
-/// none; the path becomes the project's path, as after opening it in the program.
-TModel LoadReportProject(const std::string& path, const UserSettings& user) {
-    TModel base;
-    base.Sistem.Jedinice = user.Jedinice;
-    base.Sistem.BrTacNaSt = user.BrTacNaSt;
-    std::vector<std::uint8_t> bytes;
-    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
-    TModel m = base;
-    if (path.size() > 5 && path.substr(path.size() - 5) == ".json") {
-        ProjectCatalogues catalogues;
-        if (auto error =
-                ProjectFromJsonText(std::string(bytes.begin(), bytes.end()), m, catalogues))
-            throw CliError{path + ": " + *error};
-    } else {
-        ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), base);
-        if (parsed.status == ParseOutcome::Status::BadSignature)
-            throw CliError{path + ": not a Vamora project (file signature is: \"" +
-                           Cp1250ToUtf8(parsed.signature) + "\")"};
-        if (parsed.status != ParseOutcome::Status::Ok)
-            throw CliError{path + ": damaged project file: " + parsed.detail};
-        m = std::move(parsed.project->model);
-    }
-    m.Sistem.Jedinice = user.Jedinice;
-    m.Sistem.Path = path;
-    return m;
-}
-
 /// Runs the analyses the project has data for: static with loads, modal with masses, the time
 /// history with dynamic loads. Returns false when one of them failed (its message is already
 /// on standard error).
 bool RunApplicableAnalyses(TModel& m, Messages& messages) {
     CountingProgress progress;
     bool ok = true;
-    if (!m.Opterecenje.empty()) {
+    if (StaticApplies(m)) {
         m.Sistem.ProracunatSistem = StaticAnalysis(m, messages, progress);
         ok = ok && m.Sistem.ProracunatSistem;
     }
-    if (!m.Masa.empty()) ok = ModalAnalysis(m, messages, progress) && ok;
-    if (!m.DinamickoOpterecenje.empty() && m.Sistem.ProracunatModalSistem) {
+    if (ModalApplies(m)) ok = ModalAnalysis(m, messages, progress) && ok;
+    if (DynamicApplies(m) && m.Sistem.ProracunatModalSistem) {
         TDinanaliza analysis;
         ok = analysis.DinamickaAnaliza(m, messages, progress) && ok;
     }
@@ -94,7 +65,7 @@ int RunReport(const std::vector<std::string>& args, CliContext& context) {
     } else if (user.Jedinice < 0 || user.Jedinice > 3) {
         user.Jedinice = 0;
     }
-    TModel m = LoadReportProject(a.positional()[0], user);
+    TModel m = LoadProjectWithSettings(a.positional()[0], user);
     const int step = a.has("--step") ? ParseIntArg(a.value("--step"), "--step") : 0;
     if (step < 0 || step > m.Sistem.BrTimeStep)
         throw CliError{"--step: the time steps are 0 .. " + std::to_string(m.Sistem.BrTimeStep)};

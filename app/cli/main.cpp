@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "cli_command.h"
+#include "cli_project.h"
 #include "platform/qsettings_store.h"
 
 namespace vamora::cli {
@@ -91,10 +92,7 @@ public:
 
 private:
     static void print(const char* prefix, const std::string& text) {
-        std::string line;
-        for (char c : text)
-            line += (c == '\n' || c == '\r') ? ' ' : c;
-        std::cerr << "vamora-cli: " << prefix << line << '\n';
+        std::cerr << "vamora-cli: " << prefix << OneLine(text) << '\n';
     }
 };
 
@@ -149,10 +147,10 @@ int main(int argc, char** argv) {
             settings.sync();
             return rc;
         } catch (const CliError& e) {
-            std::cerr << "vamora-cli " << name << ": " << e.message << '\n';
+            std::cerr << "vamora-cli " << name << ": " << OneLine(e.message) << '\n';
             return 1;
         } catch (const std::exception& e) {
-            std::cerr << "vamora-cli " << name << ": " << e.what() << '\n';
+            std::cerr << "vamora-cli " << name << ": " << OneLine(e.what()) << '\n';
             return 1;
         }
     }

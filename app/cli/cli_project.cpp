@@ -1,0 +1,70 @@
+#include "cli_project.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "cli_command.h"
+#include "files/project_json.h"
+#include "files/text_codec.h"
+
+namespace vamora::cli {
+
+namespace {
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+}  // namespace
+
+std::string OneLine(const std::string& text) {
+    std::string line;
+    line.reserve(text.size());
+    for (char c : text)
+        line += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? ' ' : c;
+    return line;
+}
+
+ParsedProject LoadCliProject(const std::string& path, const TModel& base) {
+    std::vector<std::uint8_t> bytes;
+    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
+    if (EndsWith(path, ".json") || EndsWith(path, ".JSON")) {
+        ParsedProject p;
+        p.model = base;
+        if (auto error =
+                ProjectFromJsonText(std::string(bytes.begin(), bytes.end()), p.model, p.catalogues))
+            throw CliError{path + ": " + *error};
+        return p;
+    }
+    ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), base);
+    const std::string signature = OneLine(Cp1250ToUtf8(parsed.signature));
+    switch (parsed.status) {
+        case ParseOutcome::Status::Ok:
+            return std::move(*parsed.project);
+        case ParseOutcome::Status::BadSignature:
+            throw CliError{path + ": not a Vamora project (file signature is: \"" + signature +
+                           "\")"};
+        case ParseOutcome::Status::Damaged:
+            break;
+    }
+    throw CliError{path + ": damaged project file (" + signature + "): " + parsed.detail};
+}
+
+TModel LoadProjectWithSettings(const std::string& path, const UserSettings& user) {
+    TModel base;
+    base.Sistem.Jedinice = user.Jedinice;
+    base.Sistem.BrTacNaSt = user.BrTacNaSt;
+    TModel m = std::move(LoadCliProject(path, base).model);
+    m.Sistem.Path = path;
+    return m;
+}
+
+void WriteOutput(const std::string& out, const std::string& text) {
+    if (out == "-") {
+        std::cout << text << std::flush;
+        if (!std::cout) throw CliError{"cannot write to standard output"};
+        return;
+    }
+    std::ofstream f(out, std::ios::binary);
+    if (!f || !(f << text) || !f.flush()) throw CliError{out + ": cannot write the file"};
+}
+
+}  // namespace vamora::cli

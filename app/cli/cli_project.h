@@ -1,0 +1,27 @@
+#pragma once
+// Reading a project for a vamora-cli command: a .vmr file or its JSON form, with every failure
+// turned into one CliError line that names the file.
+
+#include <string>
+
+#include "files/project_file.h"
+#include "model/model.h"
+#include "model/settings.h"
+
+namespace vamora::cli {
+
+/// Reads FILE (.vmr, or .json for the readable form). `base` supplies what a file does not hold
+/// (per-user settings, the concrete data of an old layout).
+ParsedProject LoadCliProject(const std::string& path, const TModel& base = TModel{});
+
+/// Reads FILE starting from the user's display units and points per member; the path becomes
+/// the project's path, as after opening it in the program.
+TModel LoadProjectWithSettings(const std::string& path, const UserSettings& user);
+
+/// Writes text to a file, or to standard output for "-".
+void WriteOutput(const std::string& out, const std::string& text);
+
+/// The text on one line: line breaks and other control characters become blanks.
+std::string OneLine(const std::string& text);
+
+}  // namespace vamora::cli
