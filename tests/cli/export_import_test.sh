@@ -16,7 +16,8 @@ check() {  # check NAME CONDITION...
     if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
-for name in portal-frame simple-beam; do
+for file in "$examples"/*.vmr; do
+    name=$(basename "$file" .vmr)
     "$cli" export "$examples/$name.vmr" -o "$work/$name.json"
     check "$name export matches its JSON form" cmp -s "$work/$name.json" "$examples/$name.json"
     "$cli" import "$examples/$name.json" -o "$work/$name.vmr"
