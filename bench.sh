@@ -6,7 +6,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh"
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVAMORA_BENCH=ON \
-  -DVAMORA_CORE_ONLY=ON -DVAMORA_TESTS=OFF >/dev/null
+  -DVAMORA_TESTS=OFF >/dev/null
 cmake --build "$build" --target all -j2
 for exe in "$build"/bench/bench_*; do
   [ -x "$exe" ] || continue
