@@ -3,6 +3,7 @@
 #include "model/invalidation.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "analysis/duhamel.h"
@@ -57,6 +58,13 @@ bool SettlementOfDynamicCase(const TModel& m, const TCvor& c, std::size_t d) {
     return false;
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// Seconds from `start` to now.
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 bool TimesCoincide(double a, double b) {
@@ -94,11 +102,15 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
     int flags = kNeedMasses | kNeedDynamicLoads;
     if (loadType) flags |= kNeedStaticLoads;
     s.PrDynaOK = false;
+    stages = StageTimes{};
     if (!AnalysisPrecheck(m, flags, msg)) return false;
     if (!CheckTimeHistoryInputs(m, msg)) return false;
 
     if (!ModalResultsUsable(m)) {
-        if (!ModalAnalysis(m, msg, progress)) return false;
+        const auto start = Clock::now();
+        const bool ok = ModalAnalysis(m, msg, progress);
+        stages.modal = SecondsSince(start);
+        if (!ok) return false;
     }
     const std::vector<double> omega2 = m.ModalResults->VALUES;
     const std::size_t nModes = omega2.size();
@@ -112,6 +124,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
     Din_PostaviPromjenjeno(m, false);
 
     // Stiffness rows of the restrained equations and, for type "Load", the load vectors.
+    auto start = Clock::now();
     StaticWork w;
     if (!PrepareStaticWork(m, w)) {
         msg.error("Dynamic analysis failed: the equations cannot be numbered");
@@ -135,6 +148,8 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
     const std::int32_t nFree = w.counts.nFree;
     const std::vector<double> groundMass =
         loadType ? std::vector<double>{} : GroundMassVector(m, w.ID, nFree);
+    stages.assembly = SecondsSince(start);
+    start = Clock::now();
 
     TIME.resize(NMAX);
     for (std::size_t t = 0; t < NMAX; ++t)
@@ -256,8 +271,10 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         }
         progress.step();
     }
+    stages.superposition = SecondsSince(start);
 
     // Member end displacements, end forces and diagram points of time point 0.
+    start = Clock::now();
     m.DinTacke.assign(nMembers, {});
     for (std::size_t i = 0; i < nMembers; ++i) {
         TStap& st = m.Konstrukcija.Stap[i];
@@ -282,6 +299,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         DynamicDiagramPoints(m, static_cast<int>(i), 0, msg);
         progress.step();
     }
+    stages.recovery = SecondsSince(start);
     s.PrDynaOK = true;
     s.ProracunatDinSistem = true;
     return true;

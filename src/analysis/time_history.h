@@ -41,9 +41,20 @@ public:
     /// Modal coordinates Y[mode][time point] of the last run.
     const std::vector<std::vector<double>>& ModalCoordinates() const { return Y; }
 
+    /// Elapsed (steady-clock) seconds of the stages of the last run, for profiling only: each
+    /// stage is timed as a whole, and one that did not run (or was not reached) stays 0.
+    struct StageTimes {
+        double modal = 0;          ///< modal analysis run here (0 when current modes were reused)
+        double assembly = 0;       ///< numbering, member stiffness rows, load vectors
+        double superposition = 0;  ///< modal integration, joint displacements and reactions
+        double recovery = 0;       ///< member end displacements, end forces, diagram points
+    };
+    const StageTimes& Stages() const { return stages; }
+
 private:
     std::vector<double> TIME;
     std::vector<std::vector<double>> Y;
+    StageTimes stages;
 };
 
 }  // namespace vamora
