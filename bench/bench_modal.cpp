@@ -2,14 +2,16 @@
 // reference measured in the same run: the same free stiffness and mass, the lowest eigenpairs
 // by Spectra's Lanczos iteration on the shift-and-invert operator (shift 0, Eigen's simplicial
 // sparse Cholesky with AMD ordering). After the benchmarks a table of times, ratios, subspace
-// iterations and peak memory is printed (Markdown), with the time history's cost per
-// step x mode x joint.
+// iterations and peak memory is printed (Markdown), with the time history's cost split into
+// its stages and the fit of the superposition and the recovery against steps x modes x joints.
 
 #include <benchmark/benchmark.h>
 
 #include <Spectra/SymEigsSolver.h>
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -174,29 +176,46 @@ void SpectraReference(benchmark::State& state) {
     state.counters["omega2_1"] = lowest;
 }
 
-/// Time history with the modal results prepared outside the timing: superposition and
-/// recovery of joints, reactions and member forces for `steps` steps and 10 modes.
+/// The whole time history for `steps` steps and 10 modes on a model without modal results,
+/// so that the run does its own modal analysis. The stages of the fastest iteration are
+/// reported as counters (ms): the modal analysis, the assembly of the restrained rows, the
+/// modal integration with the superposition of joint displacements and reactions, and the
+/// recovery of member end displacements, end forces and diagram points.
 void TimeHistory(benchmark::State& state) {
     TModel base = MassFrame(static_cast<int>(state.range(0)), false);
     base.Sistem.BrTimeStep = static_cast<int>(state.range(1));
     RecordingMessages msg;
     CountingProgress progress;
-    if (!ModalAnalysis(base, msg, progress)) {
-        state.SkipWithError(msg.last().c_str());
-        return;
-    }
+    TDinanaliza::StageTimes best;
+    double bestTotal = -1, modes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TModel m = base;
         state.ResumeTiming();
         TDinanaliza an;
-        benchmark::DoNotOptimize(an.DinamickaAnaliza(m, msg, progress));
+        const bool ok = an.DinamickaAnaliza(m, msg, progress);
         state.PauseTiming();
+        if (!ok) {
+            state.SkipWithError(msg.last().c_str());
+            return;
+        }
+        const auto& st = an.Stages();
+        const double total = st.modal + st.assembly + st.superposition + st.recovery;
+        if (bestTotal < 0 || total < bestTotal) {
+            bestTotal = total;
+            best = st;
+        }
+        modes = m.ModalResults->MFoundModes;
         m = TModel{};
         state.ResumeTiming();
     }
     state.counters["joints"] = static_cast<double>(base.Konstrukcija.Cvor.size());
-    state.counters["modes"] = base.ModalResults->MFoundModes;
+    state.counters["members"] = static_cast<double>(base.Konstrukcija.Stap.size());
+    state.counters["modes"] = modes;
+    state.counters["modal_ms"] = best.modal * 1e3;
+    state.counters["assembly_ms"] = best.assembly * 1e3;
+    state.counters["superposition_ms"] = best.superposition * 1e3;
+    state.counters["recovery_ms"] = best.recovery * 1e3;
 }
 
 void ModalSizes(benchmark::internal::Benchmark* b) {
@@ -206,11 +225,91 @@ void ModalSizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
+constexpr std::array kHistoryFrames = {10, 20, 30, 40};
+constexpr std::array kHistorySteps = {250, 500, 1000};
+
 void HistorySizes(benchmark::internal::Benchmark* b) {
-    for (int n : {10, 20, 40})
-        for (int steps : {250, 500, 1000})
+    for (int n : kHistoryFrames)
+        for (int steps : kHistorySteps)
             b->Args({n, steps});
-    b->Unit(benchmark::kMillisecond)->Iterations(1);
+    b->Unit(benchmark::kMillisecond)->Iterations(5);
+}
+
+/// Least-squares line y = a x + b with its coefficient of determination.
+struct LineFit {
+    double a = 0, b = 0, r2 = 0;
+};
+
+LineFit FitLine(const std::vector<double>& x, const std::vector<double>& y) {
+    const double n = static_cast<double>(x.size());
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sx += x[i];
+        sy += y[i];
+        sxx += x[i] * x[i];
+        sxy += x[i] * y[i];
+    }
+    LineFit f;
+    const double den = n * sxx - sx * sx;
+    if (x.size() < 2 || den == 0) return f;
+    f.a = (n * sxy - sx * sy) / den;
+    f.b = (sy - f.a * sx) / n;
+    double ssRes = 0, ssTot = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double e = y[i] - (f.a * x[i] + f.b), d = y[i] - sy / n;
+        ssRes += e * e;
+        ssTot += d * d;
+    }
+    f.r2 = ssTot > 0 ? 1 - ssRes / ssTot : 1;
+    return f;
+}
+
+/// Least-squares plane y = a x + c z + b (normal equations by Cramer's rule) with its R^2.
+struct PlaneFit {
+    double a = 0, c = 0, b = 0, r2 = 0;
+};
+
+PlaneFit FitPlane(const std::vector<double>& x, const std::vector<double>& z,
+                  const std::vector<double>& y) {
+    // Sums over the rows of [x z 1]^T [x z 1 | y].
+    double S[3][3] = {}, r[3] = {};
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double v[3] = {x[i], z[i], 1.0};
+        for (int p = 0; p < 3; ++p) {
+            r[p] += v[p] * y[i];
+            for (int q = 0; q < 3; ++q)
+                S[p][q] += v[p] * v[q];
+        }
+    }
+    auto det = [](const double M[3][3]) {
+        return M[0][0] * (M[1][1] * M[2][2] - M[1][2] * M[2][1]) -
+               M[0][1] * (M[1][0] * M[2][2] - M[1][2] * M[2][0]) +
+               M[0][2] * (M[1][0] * M[2][1] - M[1][1] * M[2][0]);
+    };
+    PlaneFit f;
+    const double d = det(S);
+    if (x.size() < 3 || d == 0) return f;
+    double sol[3];
+    for (int k = 0; k < 3; ++k) {
+        double M[3][3];
+        for (int p = 0; p < 3; ++p)
+            for (int q = 0; q < 3; ++q)
+                M[p][q] = q == k ? r[p] : S[p][q];
+        sol[k] = det(M) / d;
+    }
+    f.a = sol[0];
+    f.c = sol[1];
+    f.b = sol[2];
+    double mean = 0, ssRes = 0, ssTot = 0;
+    for (double v : y)
+        mean += v / static_cast<double>(y.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double e = y[i] - (f.a * x[i] + f.c * z[i] + f.b);
+        ssRes += e * e;
+        ssTot += (y[i] - mean) * (y[i] - mean);
+    }
+    f.r2 = ssTot > 0 ? 1 - ssRes / ssTot : 1;
+    return f;
 }
 
 BENCHMARK(ModalRun)->Apply(ModalSizes);
@@ -259,19 +358,51 @@ public:
                 c.at("omega2_1") / s->second.counters.at("omega2_1"), c.at("modal_peak_MB"),
                 c.at("static_peak_MB"), c.at("modal_peak_MB") / c.at("static_peak_MB"));
         }
+        PrintHistoryTable();
+    }
+
+    void PrintHistoryTable() const {
         std::printf(
-            "\n| frame | joints | steps | modes | time history ms | ns per step x mode x joint |\n"
-            "|---|---|---|---|---|---|\n");
-        for (int n : {10, 20, 40})
-            for (int steps : {250, 500, 1000}) {
+            "\n| frame | joints | members | steps | modes | steps x modes x joints | modal ms | "
+            "assembly ms | superposition ms | recovery ms | sum ms | superposition ns/unit | "
+            "recovery ns/unit |\n|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        std::vector<double> x, stepsModes, joints, sup, rec;
+        for (int n : kHistoryFrames)
+            for (int steps : kHistorySteps) {
                 const auto r = rows.find(Name("TimeHistory", n, steps));
                 if (r == rows.end()) continue;
-                const double joints = r->second.counters.at("joints");
-                const double modes = r->second.counters.at("modes");
-                std::printf("| %dx%d | %.0f | %d | %.0f | %.1f | %.2f |\n", n, n, joints, steps,
-                            modes, r->second.ms,
-                            r->second.ms * 1e6 / ((steps + 1) * modes * joints));
+                const auto& c = r->second.counters;
+                if (!c.count("recovery_ms")) continue;  // a failed run has no figures
+                const double units = steps * c.at("modes") * c.at("joints");
+                const double s = c.at("superposition_ms"), v = c.at("recovery_ms");
+                std::printf(
+                    "| %dx%d | %.0f | %.0f | %d | %.0f | %.3g | %.1f | %.1f | %.1f | %.1f | %.1f | "
+                    "%.2f | %.2f |\n",
+                    n, n, c.at("joints"), c.at("members"), steps, c.at("modes"), units,
+                    c.at("modal_ms"), c.at("assembly_ms"), s, v,
+                    c.at("modal_ms") + c.at("assembly_ms") + s + v, s * 1e6 / units,
+                    v * 1e6 / units);
+                x.push_back(units);
+                stepsModes.push_back(steps * c.at("modes"));
+                joints.push_back(c.at("joints"));
+                sup.push_back(s);
+                rec.push_back(v);
             }
+        if (x.size() < 2) return;
+        for (const auto& [name, y] : {std::pair{"superposition", &sup}, {"recovery", &rec}}) {
+            const LineFit f = FitLine(x, *y);
+            std::printf("\n%s: time = %.2f ns x (steps x modes x joints) %c %.2f ms, R^2 = %.4f",
+                        name, f.a * 1e6, f.b < 0 ? '-' : '+', std::fabs(f.b), f.r2);
+        }
+        // The modal integration itself costs per step and mode, whatever the number of joints;
+        // the two terms can be told apart only over more than one frame size.
+        if (std::all_of(joints.begin(), joints.end(), [&](double j) { return j == joints[0]; }))
+            return;
+        const PlaneFit p = FitPlane(x, stepsModes, sup);
+        std::printf(
+            "\nsuperposition with a steps x modes term: time = %.2f ns x (steps x modes x joints) "
+            "+ %.1f ns x (steps x modes) %c %.2f ms, R^2 = %.4f\n",
+            p.a * 1e6, p.c * 1e6, p.b < 0 ? '-' : '+', std::fabs(p.b), p.r2);
     }
 };
 
