@@ -21,6 +21,7 @@
 #include "analysis/static_run.h"
 #include "draw/draw_structure.h"
 #include "frame_generator.h"
+#include "run_collector.h"
 
 namespace vamora::bench {
 namespace {
@@ -147,26 +148,9 @@ BENCHMARK(MomentReference)->Apply(Sizes);
 BENCHMARK(StructureShortReference)->Apply(Sizes);
 BENCHMARK(MomentShortReference)->Apply(Sizes);
 
-class TableReporter : public benchmark::ConsoleReporter {
+/// The benchmark runs, closed by the table of this file's figures.
+class TableReporter : public RunCollector {
 public:
-    struct Row {
-        double ms = 0;
-        std::map<std::string, double> counters;
-    };
-    std::map<std::string, Row> rows;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // Keyed without the min_time suffix, e.g. "MomentPicture/100". CPU time: painting
-            // is single-threaded, and CPU time stays fair when other work shares the machine.
-            Row& row = rows[run.run_name.function_name + "/" + run.run_name.args];
-            row.ms = run.GetAdjustedCPUTime();
-            for (const auto& [name, counter] : run.counters)
-                row.counters[name] = counter.value;
-        }
-    }
-
     void PrintTable() const {
         std::printf(
             "\n| frame | members | picture | primitives | picture CPU ms | drawLines CPU ms, "

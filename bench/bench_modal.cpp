@@ -26,6 +26,7 @@
 #include "frame_generator.h"
 #include "memory_tracker.h"
 #include "model/editing.h"
+#include "run_collector.h"
 
 namespace vamora::bench {
 namespace {
@@ -316,30 +317,9 @@ BENCHMARK(ModalRun)->Apply(ModalSizes);
 BENCHMARK(SpectraReference)->Apply(ModalSizes);
 BENCHMARK(TimeHistory)->Apply(HistorySizes);
 
-class TableReporter : public benchmark::ConsoleReporter {
+/// The benchmark runs, closed by the table of this file's figures.
+class TableReporter : public RunCollector {
 public:
-    struct Row {
-        double ms = 0;
-        std::map<std::string, double> counters;
-    };
-    std::map<std::string, Row> rows;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            Row& row = rows[run.run_name.function_name + "/" + run.run_name.args];
-            row.ms = run.GetAdjustedCPUTime();
-            for (const auto& [name, counter] : run.counters)
-                row.counters[name] = counter.value;
-        }
-    }
-
-    static std::string Name(const char* f, int a, int b) {
-        char s[64];
-        std::snprintf(s, sizeof s, "%s/%d/%d", f, a, b);
-        return s;
-    }
-
     void PrintTable() const {
         std::printf(
             "\n| frame | order | modal ms | Spectra ms | ratio | shuffled / ordered | iterations | "

@@ -17,6 +17,7 @@
 #include "analysis/static_run.h"
 #include "frame_generator.h"
 #include "memory_tracker.h"
+#include "run_collector.h"
 
 namespace vamora::bench {
 namespace {
@@ -149,32 +150,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(StaticRun)->Apply(Sizes);
 BENCHMARK(EigenReference)->Apply(Sizes);
 
-/// Console output as usual, plus the runs kept for the closing table.
-class TableReporter : public benchmark::ConsoleReporter {
+/// The benchmark runs, closed by the table of this file's figures.
+class TableReporter : public RunCollector {
 public:
-    struct Row {
-        double ms = 0;
-        std::map<std::string, double> counters;
-    };
-    std::map<std::string, Row> rows;  // by run name, e.g. "StaticRun/100/0"
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // CPU time: the machine is shared, and wall time counts the other processes too.
-            Row& row = rows[run.run_name.function_name + "/" + run.run_name.args];
-            row.ms = run.GetAdjustedCPUTime();
-            for (const auto& [name, counter] : run.counters)
-                row.counters[name] = counter.value;
-        }
-    }
-
-    static std::string Name(const char* benchmark, int n, int shuffle) {
-        char name[64];
-        std::snprintf(name, sizeof name, "%s/%d/%d", benchmark, n, shuffle);
-        return name;
-    }
-
     void PrintTable() const {
         std::printf(
             "\n| frame | order | equations | profile entries | static run ms | Eigen+AMD ms | "
