@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 #include "analysis/duhamel.h"
@@ -133,7 +134,10 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
     const auto nJoints = m.Konstrukcija.Cvor.size();
     const auto nMembers = m.Konstrukcija.Stap.size();
     const std::size_t NMAX = static_cast<std::size_t>(s.BrTimeStep) + 1;
-    progress.setMaximum(static_cast<int>(nModes * NMAX + 2 * nJoints + nMembers));
+    // One step per member when it is assembled and again when its results are recovered, one
+    // per time point of every mode, two per joint (displacements, reactions).
+    const std::size_t steps = nModes * NMAX + 2 * nJoints + 2 * nMembers;
+    progress.setMaximum(static_cast<int>(std::min<std::size_t>(steps, INT_MAX)));
     for (std::size_t i = 0; i < nMembers; ++i) {
         TMatrica66 Ke{};
         TNizVektor6 tempF;

@@ -206,6 +206,10 @@ TEST(TimeHistory, SlowlyAppliedLoadReproducesTheStaticSolution) {
     TDinanaliza an;
     ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
     ASSERT_EQ(f.m.ModalResults->MFoundModes, 6);
+    // Progress: every time point of the 6 modes, two steps per joint and two per member
+    // (assembly, results); the steps fill the bar exactly.
+    EXPECT_EQ(f.progress.maximum, 6 * (800 + 1) + 2 * 4 + 2 * 3);
+    EXPECT_EQ(f.progress.position, f.progress.maximum);
     for (int j : {c, d}) {
         const auto& s = statik.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
         const auto& dyn = f.m.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
