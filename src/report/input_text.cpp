@@ -234,8 +234,10 @@ struct InputWriter {
             const std::size_t n = std::min(d.Time.size(), d.Value.size());
             for (std::size_t p = 0; p < n; ++p)
                 t.line("\t\t" + fixed(d.Time[p], 8, 3) + "\t" + fixed(d.Value[p], 8, 5));
-            t.line();
         }
+        // One empty line after the last function closes the listing (the functions follow each
+        // other directly, as the masses do).
+        t.line();
     }
 };
 

@@ -85,6 +85,14 @@ TModel CantileverWithResults() {
     // moment F L; section forces at the start T = -F, M = -F L, at the end T = -F.
     m.Sistem.TimeStep = 0.1;
     m.Sistem.BrTimeStep = 2;
+    // The force history that stands behind them: case "G" (10 kN) times 0, 0.7 and 0.25.
+    TDinamickoOpterecenje history;
+    history.Naziv = "G";
+    history.SlucajOpt = 0;
+    history.Time = {0.0, 0.1, 0.2};
+    history.Value = {0.0, 0.7, 0.25};
+    m.DinamickoOpterecenje = {history};
+    m.Sistem.BrojDinOpt = 1;
     TCvor& base = m.Konstrukcija.Cvor[0];
     TCvor& tip = m.Konstrukcija.Cvor[1];
     TStap& bar = m.Konstrukcija.Stap[0];

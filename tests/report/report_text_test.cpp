@@ -205,6 +205,15 @@ TEST(ReportText, SpringsRotationMassesAndDynamicLoads) {
                        "Acceleration\r\n\r\n\t0  G\r\n\t\tTime History Function: \r\n"
                        "\t\tTime\tValue\r\n\t\t0,000\t0,00000\r\n\t\t0,250\t1,50000\r\n"
                        "\t\t1,000\t-0,12346\r\n\r\n"));
+    // Two functions follow each other directly; one empty line closes the listing.
+    TDinamickoOpterecenje second;
+    second.Naziv = "W";
+    second.Time = {0};
+    second.Value = {2};
+    m.DinamickoOpterecenje.push_back(second);
+    EXPECT_TRUE(InputDataText(m, '.').ends_with(
+        "\t\t1.000\t-0.12346\r\n\t1  W\r\n\t\tTime History Function: \r\n"
+        "\t\tTime\tValue\r\n\t\t0.000\t2.00000\r\n\r\n"));
     m.DinamickoOpterecenje.clear();
     EXPECT_FALSE(Contains(InputDataText(m, '.'), "Applied Dynamic Loads"));
 }
