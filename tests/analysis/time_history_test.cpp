@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/dynamic_loads.h"
+#include "analysis/member_results.h"
 #include "analysis/modal_analysis.h"
 #include "analysis/modal_fixture.h"
 #include "analysis/static_run.h"
@@ -362,6 +363,74 @@ TEST(TimeHistory, BaseShearOfTheRecordedGroundMotionIsTheSumOfModalShears) {
     for (std::size_t t = 0; t < modal.size(); ++t)
         EXPECT_NEAR(reactions[t], modal[t], 1e-5 * peak) << t;
     EXPECT_GT(peak, 1.0);  // kN: the record does shake the frame
+}
+
+}  // namespace
+}  // namespace vamora
+
+namespace vamora {
+namespace {
+
+TEST(TimeHistory, SlowlyAppliedMemberLoadGivesTheCantileverClosedForms) {
+    // Vertical cantilever (fixed base, tip with mass on all three DOFs, so its 3 modes span
+    // every free DOF) under a uniform load q along global +X on the column (local y points to
+    // global -X, so qy = -q), ramped up slowly and held. At the end the response is static:
+    // tip u = q L^4 / (8 E I), tip rotation -q L^3 / (6 E I), base reactions -q L and
+    // +q L^2 / 2, end forces from the member load itself, and along the column
+    // M(x) = -q (L - x)^2 / 2, T(x) = -q (L - x).
+    const double q = 4.0;
+    MassFrame f(kE, 0.01, kI);
+    const int a = f.joint(0, 0, 1, 1, 1), b = f.joint(0, kL);
+    f.member(a, b);
+    f.mass(b, kMass, kMass, 1.0);
+    f.m.Sistem.BrojModova = 3;
+    f.m.Sistem.BrTacNaSt = 4;
+    TOpterecenje o;
+    o.VrstaOpt = vrRasp;
+    o.KoordPravac = 1;  // local y
+    o.X = -q;
+    o.Y = -q;
+    o.l1 = 0;
+    o.l2 = 1;
+    o.Polozaj = 2;  // relative positions
+    o.SlucajOpt = 0;
+    f.m.Opterecenje.push_back(o);
+    f.m.Sistem.BrojOpterecenja = 1;
+    f.m.Konstrukcija.Stap[0].PridruzenoOpterecenje.push_back(0);
+    SetLoad(f, 0, {0, 20, 1000}, {0, 1, 1});
+    f.m.Sistem.DRatio = 0.05;
+    f.m.Sistem.TimeStep = 0.05;
+    f.m.Sistem.BrTimeStep = 800;
+    TDinanaliza an;
+    ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+    const double EI = kE * kI, L = kL;
+    const TCvor& tip = f.m.Konstrukcija.Cvor[1];
+    const TCvor& base = f.m.Konstrukcija.Cvor[0];
+    const double u = q * L * L * L * L / (8 * EI);
+    EXPECT_NEAR(tip.dinU.back(), u, 1e-4 * u);
+    EXPECT_NEAR(tip.dinfi.back(), -q * L * L * L / (6 * EI), 1e-4 * q * L * L * L / (6 * EI));
+    EXPECT_NEAR(tip.dinV.back(), 0.0, 1e-9);
+    EXPECT_NEAR(base.dinRx.back(), -q * L, 1e-4 * q * L);
+    EXPECT_NEAR(base.dinRy.back(), 0.0, 1e-6);
+    EXPECT_NEAR(base.dinRt.back(), q * L * L / 2, 1e-4 * q * L * L / 2);
+    const int last = f.m.Sistem.BrTimeStep;
+    // Section forces at the ends: N, T, M at the base, then at the tip.
+    const TVektor6& F = f.m.Konstrukcija.Stap[0].dinFres.back();
+    EXPECT_NEAR(F[1], -q * L, 1e-4 * q * L);
+    EXPECT_NEAR(F[2], -q * L * L / 2, 1e-4 * q * L * L / 2);
+    EXPECT_NEAR(F[4], 0.0, 1e-4 * q * L);
+    EXPECT_NEAR(F[5], 0.0, 1e-4 * q * L * L / 2);
+    ASSERT_EQ(DynamicDiagramPoints(f.m, 0, last, f.msg), MemberResult::Ok);
+    for (const TTackaDijagrama& p : f.m.DinTacke[0][0]) {
+        const double r = L - p.l;
+        EXPECT_NEAR(p.M, -q * r * r / 2, 1e-4 * q * L * L / 2) << p.l;
+        EXPECT_NEAR(p.T, -q * r, 1e-4 * q * L) << p.l;
+        EXPECT_NEAR(p.N, 0.0, 1e-6) << p.l;
+    }
+    // Time point 0: nothing applied yet.
+    ASSERT_EQ(DynamicDiagramPoints(f.m, 0, 0, f.msg), MemberResult::Ok);
+    for (const TTackaDijagrama& p : f.m.DinTacke[0][0])
+        EXPECT_EQ(p.M, 0.0);
 }
 
 }  // namespace
