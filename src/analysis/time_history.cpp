@@ -103,6 +103,9 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
     int flags = kNeedMasses | kNeedDynamicLoads;
     if (loadType) flags |= kNeedStaticLoads;
     s.PrDynaOK = false;
+    // Whatever the outcome, the results of an earlier run no longer stand: a refused run must
+    // not leave them marked current beside settings they were not computed with.
+    Din_PostaviPromjenjeno(m, false);
     stages = StageTimes{};
     if (!AnalysisPrecheck(m, flags, msg)) return false;
     if (!CheckTimeHistoryInputs(m, msg)) return false;
@@ -122,7 +125,6 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
             return false;
         }
     }
-    Din_PostaviPromjenjeno(m, false);
 
     // Stiffness rows of the restrained equations and, for type "Load", the load vectors.
     auto start = Clock::now();

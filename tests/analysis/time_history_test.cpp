@@ -296,6 +296,29 @@ TEST(TimeHistory, UnusableInputsAreRefusedBeforeTheRun) {
     }
 }
 
+TEST(TimeHistory, RefusedRunLeavesNoEarlierResultsCurrent) {
+    // A run that is refused (here: the time step set to zero after a good run) must not leave
+    // the earlier histories marked current.
+    MassFrame f(kE, 0.01, kI);
+    Cantilever(f);
+    JointLoad(f, 1, 1.0);
+    SetLoad(f, 0, {0, 1, 2}, {0, 1, 0});
+    TDinanaliza first;
+    ASSERT_TRUE(first.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+    ASSERT_TRUE(f.m.Sistem.ProracunatDinSistem);
+    ASSERT_FALSE(f.m.Konstrukcija.Cvor[1].dinU.empty());
+    f.m.Sistem.TimeStep = 0;
+    TDinanaliza second;
+    EXPECT_FALSE(second.DinamickaAnaliza(f.m, f.msg, f.progress));
+    EXPECT_EQ(f.msg.last(), "Time step must be positive.");
+    EXPECT_FALSE(f.m.Sistem.PrDynaOK);
+    EXPECT_FALSE(f.m.Sistem.ProracunatDinSistem);
+    EXPECT_TRUE(f.m.Konstrukcija.Cvor[1].dinU.empty());
+    EXPECT_TRUE(f.m.Konstrukcija.Cvor[0].dinRx.empty());
+    EXPECT_TRUE(f.m.Konstrukcija.Stap[0].dinFres.empty());
+    EXPECT_TRUE(f.m.Konstrukcija.Stap[0].dinq.empty());
+}
+
 TEST(TimeHistory, StopLeavesNoResultsMarkedCurrent) {
     MassFrame f(kE, 0.01, kI);
     test::ShearBuilding(f, {10, 10, 10}, 3);
