@@ -31,7 +31,7 @@ void CheckMissingModes(const TModel& m, ModalSystem& sys, const std::vector<doub
     if (!(top > 0)) return;
     for (double rel : {1e-6, 1e-4}) {
         const double sigma = top * (1 + rel);
-        AssembleModalStiffness(m, sys, msg);
+        if (!AssembleModalStiffness(m, sys, msg)) return;
         for (std::int32_t r = 0; r < sys.K.Rows(); ++r)
             sys.K.Diagonal(r) -= sigma * massInternal[static_cast<std::size_t>(r)];
         const std::int32_t below = CountNegativePivots(sys.K);
@@ -142,7 +142,7 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
     }
     const std::int32_t n = sys.counts.nFree;
     progress.setMaximum(n + 100 + static_cast<int>(m.Konstrukcija.Stap.size()));
-    AssembleModalStiffness(m, sys, msg);
+    if (!AssembleModalStiffness(m, sys, msg)) return false;
     progress.step(static_cast<int>(m.Konstrukcija.Stap.size()));
 
     const std::vector<double> massUser = AssembleMassDiagonal(m, sys.ID, n);

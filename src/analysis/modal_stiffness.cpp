@@ -52,7 +52,7 @@ bool PrepareModalSystem(const TModel& m, ModalSystem& sys) {
     return sys.K.Allocate(std::move(first));
 }
 
-void AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg) {
+bool AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg) {
     for (std::int32_t r = 0; r < sys.K.Rows(); ++r)
         std::fill(sys.K.Row(r), sys.K.Row(r) + (r - sys.K.First(r) + 1), 0.0);
     const auto& stap = m.Konstrukcija.Stap;
@@ -60,7 +60,8 @@ void AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg) {
         if (!MemberJointsValid(m, stap[i])) continue;
         TMatrica66 Ke{};
         TNizVektor6 none;
-        Form_MKe_VektOpt(m, static_cast<int>(i), false, Ke, none, msg);
+        if (Form_MKe_VektOpt(m, static_cast<int>(i), false, Ke, none, msg) != MemberResult::Ok)
+            return false;
         const auto rows = InternalRows(sys, stap[i]);
         for (std::size_t a = 0; a < 6; ++a) {
             if (rows[a] < 0) continue;
@@ -79,6 +80,7 @@ void AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg) {
                 sys.K.Diagonal(sys.pos[static_cast<std::size_t>(e)]) += springs[d];
         }
     }
+    return true;
 }
 
 std::int32_t CountNegativePivots(ProfileMatrix& A) {

@@ -27,8 +27,10 @@ struct ModalSystem {
 bool PrepareModalSystem(const TModel& m, ModalSystem& sys);
 
 /// Zeroes K and adds every member's stiffness (releases condensed, in the nodal systems) and
-/// every joint spring of magnitude above 1e-12 on a free direction.
-void AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg);
+/// every joint spring of magnitude above 1e-12 on a free direction. False, after the member's
+/// own message, when a member's matrix cannot be formed (a release pattern that cannot be
+/// condensed): a half-condensed member must not enter the analysis.
+bool AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg);
 
 /// Number of negative pivots of the LDL^T factorisation of A (in place). By Sylvester's law of
 /// inertia, for A = K - sigma M this is the number of eigenvalues of (K, M) below sigma.

@@ -143,7 +143,9 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
     for (std::size_t i = 0; i < nMembers; ++i) {
         TMatrica66 Ke{};
         TNizVektor6 tempF;
-        Form_MKe_VektOpt(m, static_cast<int>(i), loadType, Ke, tempF, msg);
+        // A member that cannot be condensed stops the run, as in the static analysis.
+        if (Form_MKe_VektOpt(m, static_cast<int>(i), loadType, Ke, tempF, msg) != MemberResult::Ok)
+            return false;
         AssembleMember(m, w, static_cast<int>(i), Ke, tempF);
         progress.step();
     }

@@ -147,6 +147,13 @@ TEST(Modal, RefusalsAndFailuresLeaveNoNewResults) {
              f.mass(b, 5);
          },
          MessageKind::Error, "System of equations cannot be solved because of singularity"},
+        {"member whose releases cannot be condensed (both axial ends)",
+         [](MassFrame& f) {
+             const int b = f.joint(0, 3);
+             f.member(f.joint(0, 0, 1, 1, 1), b, 0, 0x90);
+             f.mass(b, 5);
+         },
+         MessageKind::Information, "__Matrica stapa je singularna !"},
     };
     for (const Case& c : cases) {
         MassFrame f;
@@ -201,7 +208,7 @@ TEST(Modal, RandomFramesAgainstDenseGeneralizedEigenSolution) {
         ASSERT_TRUE(ModalAnalysis(f.m, f.msg, f.progress)) << f.msg.last();
         ModalSystem sys;
         ASSERT_TRUE(PrepareModalSystem(f.m, sys));
-        AssembleModalStiffness(f.m, sys, f.msg);
+        ASSERT_TRUE(AssembleModalStiffness(f.m, sys, f.msg));
         const int n = sys.counts.nFree;
         Eigen::MatrixXd K(n, n), M = Eigen::MatrixXd::Zero(n, n);
         for (int a = 0; a < n; ++a)
