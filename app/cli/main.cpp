@@ -2,6 +2,8 @@
 // non-zero exit code.
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <charconv>
 #include <cstdio>
@@ -96,6 +98,18 @@ private:
     }
 };
 
+/// Without a desktop session there is no runtime folder; the offscreen platform would make one
+/// itself and say so on standard error. Make the same private folder quietly instead.
+void EnsureRuntimeDir() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const QString user = qEnvironmentVariable("USER", QStringLiteral("user"));
+    const QString dir = QDir::tempPath() + QStringLiteral("/runtime-") + user;
+    if (!QDir().mkpath(dir)) return;
+    QFile::setPermissions(dir,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
+}
+
 void usage() {
     std::cerr << "usage:\n";
     for (const auto& c : Commands())
@@ -115,6 +129,7 @@ int main(int argc, char** argv) {
             qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        EnsureRuntimeDir();
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
