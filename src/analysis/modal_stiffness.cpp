@@ -9,10 +9,10 @@
 namespace vamora {
 namespace {
 
-/// Internal rows of a member's six equations; -1 for a restrained equation.
-std::array<std::int32_t, 6> InternalRows(const ModalSystem& sys, const TStap& s) {
+/// Internal rows of a member's six equations (its code vector); -1 for a restrained equation.
+std::array<std::int32_t, 6> InternalRows(const ModalSystem& sys,
+                                         const std::array<std::int32_t, 6>& code) {
     std::array<std::int32_t, 6> rows{};
-    const auto code = MemberCode(sys.ID, s.JI, s.JJ);
     for (std::size_t k = 0; k < 6; ++k) {
         const std::int32_t e = code[k];
         rows[k] = (e >= 0 && e < sys.counts.nFree) ? sys.pos[static_cast<std::size_t>(e)] : -1;
@@ -20,27 +20,19 @@ std::array<std::int32_t, 6> InternalRows(const ModalSystem& sys, const TStap& s)
     return rows;
 }
 
-bool MemberJointsValid(const TModel& m, const TStap& s) {
-    const auto n = static_cast<int>(m.Konstrukcija.Cvor.size());
-    return s.JI >= 0 && s.JI < n && s.JJ >= 0 && s.JJ < n;
-}
-
 }  // namespace
 
 bool PrepareModalSystem(const TModel& m, ModalSystem& sys) {
     if (!NumberEquations(m, sys.ID, sys.counts)) return false;
     const auto nJoints = static_cast<std::int32_t>(m.Konstrukcija.Cvor.size());
-    std::vector<std::pair<int, int>> edges;
-    edges.reserve(m.Konstrukcija.Stap.size());
-    for (const auto& s : m.Konstrukcija.Stap)
-        edges.emplace_back(s.JI, s.JJ);
-    sys.pos = FreeEquationOrder(sys.ID, sys.counts.nFree, ReverseCuthillMcKee(nJoints, edges));
+    const MemberConnectivity members = ConnectMembers(m, sys.ID);
+    sys.pos =
+        FreeEquationOrder(sys.ID, sys.counts.nFree, ReverseCuthillMcKee(nJoints, members.edges));
     std::vector<std::int32_t> first(static_cast<std::size_t>(sys.counts.nFree));
     for (std::int32_t r = 0; r < sys.counts.nFree; ++r)
         first[static_cast<std::size_t>(r)] = r;
-    for (const auto& s : m.Konstrukcija.Stap) {
-        if (!MemberJointsValid(m, s)) continue;
-        const auto rows = InternalRows(sys, s);
+    for (const auto& code : members.codes) {
+        const auto rows = InternalRows(sys, code);
         std::int32_t lo = sys.counts.nFree;
         for (auto r : rows)
             if (r >= 0) lo = std::min(lo, r);
@@ -62,7 +54,7 @@ bool AssembleModalStiffness(const TModel& m, ModalSystem& sys, Messages& msg) {
         TNizVektor6 none;
         if (Form_MKe_VektOpt(m, static_cast<int>(i), false, Ke, none, msg) != MemberResult::Ok)
             return false;
-        const auto rows = InternalRows(sys, stap[i]);
+        const auto rows = InternalRows(sys, MemberCode(sys.ID, stap[i].JI, stap[i].JJ));
         for (std::size_t a = 0; a < 6; ++a) {
             if (rows[a] < 0) continue;
             for (std::size_t b = 0; b < 6; ++b) {

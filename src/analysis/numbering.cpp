@@ -32,4 +32,22 @@ std::array<std::int32_t, 6> MemberCode(const TIDMatrica& ID, int JI, int JJ) {
     return {ID[0][i], ID[1][i], ID[2][i], ID[0][j], ID[1][j], ID[2][j]};
 }
 
+bool MemberJointsValid(const TModel& m, const TStap& s) {
+    const std::size_t n = m.Konstrukcija.Cvor.size();
+    return s.JI >= 0 && s.JJ >= 0 && static_cast<std::size_t>(s.JI) < n &&
+           static_cast<std::size_t>(s.JJ) < n;
+}
+
+MemberConnectivity ConnectMembers(const TModel& m, const TIDMatrica& ID) {
+    MemberConnectivity c;
+    c.codes.reserve(m.Konstrukcija.Stap.size());
+    c.edges.reserve(m.Konstrukcija.Stap.size());
+    for (const TStap& s : m.Konstrukcija.Stap) {
+        if (!MemberJointsValid(m, s)) continue;
+        c.codes.push_back(MemberCode(ID, s.JI, s.JJ));
+        c.edges.emplace_back(s.JI, s.JJ);
+    }
+    return c;
+}
+
 }  // namespace vamora

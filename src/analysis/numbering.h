@@ -3,7 +3,10 @@
 // ones, each pass over the joints in index order (x, y, rotation). These are the numbers the user
 // and the study mode see; the solver may factorise in another order internally (ordering.h).
 
+#include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "model/basic_types.h"
 #include "model/model.h"
@@ -25,5 +28,16 @@ bool NumberEquations(const TModel& m, TIDMatrica& ID, EquationCounts& counts);
 /// The three equation numbers of a member's start joint, then of its end joint (the member's
 /// code vector). The joints must be valid indices of ID.
 std::array<std::int32_t, 6> MemberCode(const TIDMatrica& ID, int JI, int JJ);
+
+/// Whether both end joints of member s exist in the model.
+bool MemberJointsValid(const TModel& m, const TStap& s);
+
+/// The members that can enter the equations (both end joints exist), in index order: their
+/// code vectors and the joint pairs they connect (the graph of the bandwidth ordering).
+struct MemberConnectivity {
+    std::vector<std::array<std::int32_t, 6>> codes;
+    std::vector<std::pair<int, int>> edges;
+};
+MemberConnectivity ConnectMembers(const TModel& m, const TIDMatrica& ID);
 
 }  // namespace vamora

@@ -1,8 +1,8 @@
 #include "analysis/precheck.h"
 
-#include <cmath>
 #include <string>
 
+#include "analysis/member_stiffness.h"
 #include "analysis/stability.h"
 
 namespace vamora {
@@ -54,24 +54,23 @@ bool ReferencesValid(const TModel& m, Messages& messages) {
     return true;
 }
 
-/// Members of zero length and types without positive E, A and I would divide by zero.
+/// Members of zero length and types without positive E, A and I would divide by zero; the
+/// member routines' own check decides, the pre-check words the message.
 bool MembersFormable(const TModel& m, Messages& messages) {
     const auto& members = m.Konstrukcija.Stap;
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const TStap& s = members[i];
+        const MemberResult r = CheckMember(m, static_cast<int>(i));
+        if (r == MemberResult::Ok) continue;
         const std::string name = "Member " + std::to_string(i);
-        const double L = s.Len(m.Konstrukcija.Cvor);
-        if (!(L >= kMinMemberLength) || !std::isfinite(L)) {
+        if (r == MemberResult::ZeroLength) {
             messages.error(name + " has zero length!");
-            return false;
-        }
-        const TTipStapa& t = m.TipStapa[static_cast<std::size_t>(s.BrTipaStapa)];
-        const bool positive = [](auto... v) { return ((v > 0.0 && std::isfinite(v)) && ...); }(
-                                  t.E, t.A, t.I);
-        if (!positive) {
+        } else if (r == MemberResult::InvalidSection) {
+            const TTipStapa& t = m.TipStapa[static_cast<std::size_t>(members[i].BrTipaStapa)];
             messages.error(name + ": E, A and I of type '" + t.NazivTipa + "' must be positive!");
-            return false;
+        } else {
+            messages.error(MemberResultText(r, static_cast<int>(i)));
         }
+        return false;
     }
     return true;
 }

@@ -2,7 +2,6 @@
 // The pre-check shared by every analysis: is the structure defined, consistent, stable at every
 // joint, and does it carry what the analysis needs (static loads, masses, dynamic loads)?
 
-#include "analysis/member_stiffness.h"  // kMinMemberLength
 #include "model/messages.h"
 #include "model/model.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "analysis/member_stiffness.h"
 #include "analysis/ordering.h"
 #include "analysis/profile_cholesky.h"
 
@@ -150,20 +151,12 @@ bool PrepareStaticWork(const TModel& m, StaticWork& w) {
     w.L.Clear();
     w.refinementSteps = 0;
     if (!NumberEquations(m, w.ID, w.counts)) return false;
-    const auto& members = m.Konstrukcija.Stap;
-    std::vector<std::array<std::int32_t, 6>> codes;
-    std::vector<std::pair<int, int>> edges;
-    codes.reserve(members.size());
-    edges.reserve(members.size());
-    for (const TStap& s : members) {
-        if (!ValidJoint(m, s.JI) || !ValidJoint(m, s.JJ)) continue;
-        codes.push_back(MemberCode(w.ID, s.JI, s.JJ));
-        edges.emplace_back(s.JI, s.JJ);
-    }
-    w.K.BuildPattern(w.counts.nDOF, codes);
+    const MemberConnectivity members = ConnectMembers(m, w.ID);
+    w.K.BuildPattern(w.counts.nDOF, members.codes);
     if (w.bandwidthOrder) {
         const auto nJoints = static_cast<std::int32_t>(m.Konstrukcija.Cvor.size());
-        w.order = FreeEquationOrder(w.ID, w.counts.nFree, ReverseCuthillMcKee(nJoints, edges));
+        w.order =
+            FreeEquationOrder(w.ID, w.counts.nFree, ReverseCuthillMcKee(nJoints, members.edges));
     } else {
         w.order = IdentityOrder(w.counts.nFree);
     }
@@ -178,7 +171,7 @@ void AssembleMember(const TModel& m, StaticWork& w, int iStap, const TMatrica66&
                     const TNizVektor6& tempF) {
     if (iStap < 0 || static_cast<std::size_t>(iStap) >= m.Konstrukcija.Stap.size()) return;
     const TStap& s = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
-    if (!ValidJoint(m, s.JI) || !ValidJoint(m, s.JJ)) return;
+    if (!MemberJointsValid(m, s)) return;
     const auto code = MemberCode(w.ID, s.JI, s.JJ);
     for (std::size_t a = 0; a < 6; ++a)
         for (std::size_t b = 0; b < 6; ++b)
@@ -188,6 +181,21 @@ void AssembleMember(const TModel& m, StaticWork& w, int iStap, const TMatrica66&
     for (std::size_t c = 0; c < nc; ++c)
         for (std::size_t a = 0; a < 6; ++a)
             w.P[c][static_cast<std::size_t>(code[a])] += tempF[c][a];
+}
+
+bool AssembleMembers(const TModel& m, StaticWork& w, bool loads, Messages& msg,
+                     Progress& progress) {
+    TMatrica66 Ke{};
+    TNizVektor6 tempF;
+    const int n = static_cast<int>(m.Konstrukcija.Stap.size());
+    for (int i = 0; i < n; ++i) {
+        // A release pattern whose condensation meets a zero pivot leaves a partly condensed
+        // matrix that would give wrong results: the run stops.
+        if (Form_MKe_VektOpt(m, i, loads, Ke, tempF, msg) != MemberResult::Ok) return false;
+        AssembleMember(m, w, i, Ke, tempF);
+        progress.step();
+    }
+    return true;
 }
 
 void AddJointLoads(const TModel& m, StaticWork& w, int c, int j) {

@@ -8,7 +8,8 @@
 //
 //   StaticWork w;
 //   PrepareStaticWork(m, w);                          // ID, K pattern, P and D zeroed
-//   for each member i: Form_MKe_VektOpt(...); AssembleMember(w, Ke, tempF, i, m);
+//   for each member i: Form_MKe_VektOpt(...); AssembleMember(m, w, i, Ke, tempF);
+//                                                     // (or AssembleMembers for all of them)
 //   for each case c and joint j: AddJointLoads(m, w, c, j);
 //   for each case c and joint j: AddPrescribedDisplacements(m, w, c, j);
 //   AddSprings(m, w);
@@ -63,6 +64,11 @@ bool PrepareStaticWork(const TModel& m, StaticWork& w);
 /// magnitude are skipped.
 void AssembleMember(const TModel& m, StaticWork& w, int iStap, const TMatrica66& Ke,
                     const TNizVektor6& tempF);
+
+/// Forms every member (Form_MKe_VektOpt, with its load vectors when `loads`) and assembles
+/// it, one progress step per member. False when a member cannot be formed (its message
+/// already shown): a partly condensed member must not enter the equations.
+bool AssembleMembers(const TModel& m, StaticWork& w, bool loads, Messages& msg, Progress& progress);
 
 /// Adds joint j's point loads of case c, along its nodal axes, to P.
 void AddJointLoads(const TModel& m, StaticWork& w, int c, int j);

@@ -23,22 +23,6 @@ bool Finite(const TNizVektor6& a) {
     return true;
 }
 
-/// Assembles every member; false when a member cannot be formed (its message already shown).
-bool AssembleMembers(TModel& m, StaticWork& w, Messages& msg, Progress& progress) {
-    TMatrica66 Ke{};
-    TNizVektor6 tempF;
-    const int n = static_cast<int>(m.Konstrukcija.Stap.size());
-    for (int i = 0; i < n; ++i) {
-        // A release pattern whose condensation meets a zero pivot leaves a partly condensed
-        // matrix that would give wrong results: the run stops.
-        if (Form_MKe_VektOpt(m, i, true, Ke, tempF, msg) != MemberResult::Ok) return false;
-        AssembleMember(m, w, i, Ke, tempF);
-        m.Konstrukcija.Stap[static_cast<std::size_t>(i)].tempF.clear();
-        progress.step();
-    }
-    return true;
-}
-
 void AddJointActions(const TModel& m, StaticWork& w) {
     const int nJoints = static_cast<int>(m.Konstrukcija.Cvor.size());
     for (int c = 0; c < w.nCases; ++c)
@@ -141,7 +125,7 @@ bool SolveStaticEquations(TModel& m, Messages& msg, Progress& progress, StaticWo
             msg.error(kNotSolvableMessage);
             return Stop(m);
         }
-        if (!AssembleMembers(m, w, msg, progress)) return Stop(m);
+        if (!AssembleMembers(m, w, true, msg, progress)) return Stop(m);
         AddJointActions(m, w);
         if (!SolveEquations(m, w, msg, progress)) return Stop(m);
     } catch (const std::bad_alloc&) {

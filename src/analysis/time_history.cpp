@@ -140,15 +140,8 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
     // per time point of every mode, two per joint (displacements, reactions).
     const std::size_t steps = nModes * NMAX + 2 * nJoints + 2 * nMembers;
     progress.setMaximum(static_cast<int>(std::min<std::size_t>(steps, INT_MAX)));
-    for (std::size_t i = 0; i < nMembers; ++i) {
-        TMatrica66 Ke{};
-        TNizVektor6 tempF;
-        // A member that cannot be condensed stops the run, as in the static analysis.
-        if (Form_MKe_VektOpt(m, static_cast<int>(i), loadType, Ke, tempF, msg) != MemberResult::Ok)
-            return false;
-        AssembleMember(m, w, static_cast<int>(i), Ke, tempF);
-        progress.step();
-    }
+    // A member that cannot be condensed stops the run, as in the static analysis.
+    if (!AssembleMembers(m, w, loadType, msg, progress)) return false;
     if (loadType)
         for (int c = 0; c < w.nCases; ++c)
             for (std::size_t j = 0; j < nJoints; ++j)
