@@ -1,8 +1,6 @@
 #include "files/catalogue_files.h"
 
 #include <bit>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -30,20 +28,16 @@ void PutDoubles(Record& rec, const CatalogueRecord& r, std::size_t offset, std::
     }
 }
 
-std::optional<std::string> WriteRecords(const std::string& path, const std::vector<Record>& recs) {
-    errno = 0;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return "Cannot create file " + path + ": " + std::strerror(errno);
-    bool ok = true;
-    for (const Record& r : recs)
-        ok = ok && std::fwrite(r.data(), 1, r.size(), f) == r.size();
-    int error = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        error = errno;
+// The records of one catalogue file, back to back.
+template <typename Encode>
+std::vector<std::uint8_t> RecordBytes(const std::vector<CatalogueRecord>& list, Encode encode) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(list.size() * kCatalogueRecordSize);
+    for (const auto& r : list) {
+        const Record rec = encode(r);
+        bytes.insert(bytes.end(), rec.begin(), rec.end());
     }
-    if (!ok) return "Cannot write file " + path + ": " + std::strerror(error != 0 ? error : EIO);
-    return std::nullopt;
+    return bytes;
 }
 
 }  // namespace
@@ -70,13 +64,10 @@ std::optional<std::string> ExtractCatalogues(const std::string& dataDirPrefix,
     if (ec) return "Cannot create folder " + dataDirPrefix + ": " + ec.message();
     paths.Beton = dataDirPrefix + kConcreteCatalogueName;
     paths.Celik = dataDirPrefix + kSteelCatalogueName;
-    std::vector<Record> beton, celik;
-    for (const auto& r : catalogues.Beton)
-        beton.push_back(ConcreteRecordBytes(r));
-    for (const auto& r : catalogues.Celik)
-        celik.push_back(SteelRecordBytes(r));
-    if (auto e = WriteRecords(paths.Beton, beton)) return e;
-    return WriteRecords(paths.Celik, celik);
+    if (auto e =
+            WriteFileAtomically(paths.Beton, RecordBytes(catalogues.Beton, ConcreteRecordBytes)))
+        return e;
+    return WriteFileAtomically(paths.Celik, RecordBytes(catalogues.Celik, SteelRecordBytes));
 }
 
 bool RemoveTemporarySectionFile(const std::string& dataDirPrefix) {

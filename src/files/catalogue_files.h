@@ -32,8 +32,8 @@ struct CataloguePaths {
     std::string Celik;  // steel file
 };
 
-/// Creates the data folder when missing, then creates or truncates both catalogue files and
-/// writes one record per catalogue record. Returns the platform's error text on failure.
+/// Creates the data folder when missing, then writes both catalogue files (replacing earlier
+/// ones safely) with one record per catalogue record. Returns the platform's error text on failure.
 std::optional<std::string> ExtractCatalogues(const std::string& dataDirPrefix,
                                              const ProjectCatalogues& catalogues,
                                              CataloguePaths& paths);

@@ -379,13 +379,7 @@ std::optional<std::string> ProjectFromJson(const Json& json, TModel& out,
         return e.text;
     }
     if (auto problem = CheckReferences(m)) return problem;
-    TSistem& s = m.Sistem;
-    s.BrojTipova = static_cast<int>(m.TipStapa.size());
-    s.BrojSlucajevaOpt = static_cast<int>(m.SlucajOpterecenja.size());
-    s.BrojKombOpt = static_cast<int>(m.KombOpterecenja.size());
-    s.BrojOpterecenja = static_cast<int>(m.Opterecenje.size());
-    s.BrojMasa = static_cast<int>(m.Masa.size());
-    s.BrojDinOpt = static_cast<int>(m.DinamickoOpterecenje.size());
+    SyncCounters(m);
     m.Tacke.assign(m.Konstrukcija.Stap.size(), TTackeNaStapu{});
     m.DinTacke.assign(m.Konstrukcija.Stap.size(), TTackeNaStapu{});
     out = std::move(m);

@@ -130,11 +130,6 @@ void ReadBlockA(TaggedReader& r, TModel& m) {
     m.Opterecenje.assign(static_cast<std::size_t>(nLoads), TOpterecenje{});
     for (auto& o : m.Opterecenje)
         ReadLoad(r, o);
-
-    s.BrojTipova = nTypes;
-    s.BrojSlucajevaOpt = nCases;
-    s.BrojKombOpt = nComb;
-    s.BrojOpterecenja = nLoads;
 }
 
 void ReadBlockB(TaggedReader& r, TBetEx& b) {
@@ -179,7 +174,6 @@ void ReadBlockC(TaggedReader& r, TModel& m, ProjectCatalogues& cat) {
         a.l1 = r.readReal("mass l1");
         a.l2 = r.readReal("mass l2");
     }
-    s.BrojMasa = nMasses;
     for (TCvor& c : m.Konstrukcija.Cvor)
         c.PridruzeneMase = ReadIndexList(r, "joint mass count", "joint mass index");
     for (TStap& st : m.Konstrukcija.Stap)
@@ -208,7 +202,6 @@ void ReadBlockD(TaggedReader& r, TModel& m) {
         }
         d.SlucajOpt = r.readInt("dynamic load case");
     }
-    s.BrojDinOpt = n;
 }
 
 void ReadBlockE(TaggedReader& r, TModel& m) {
@@ -282,6 +275,7 @@ ParseOutcome ParseProject(const std::uint8_t* data, std::size_t size, const TMod
                      std::to_string(e.offset);
         return out;
     }
+    SyncCounters(p.model);
     if (auto problem = CheckReferences(p.model)) {
         out.status = ParseOutcome::Status::Damaged;
         out.detail = *problem;

@@ -15,22 +15,12 @@ bool validIndex(int i, int n) {
     return i >= 0 && i < n;
 }
 
-void syncCounters(TModel& m) {
-    TSistem& s = m.Sistem;
-    s.BrojTipova = countOf(m.TipStapa);
-    s.BrojOpterecenja = countOf(m.Opterecenje);
-    s.BrojSlucajevaOpt = countOf(m.SlucajOpterecenja);
-    s.BrojKombOpt = countOf(m.KombOpterecenja);
-    s.BrojMasa = countOf(m.Masa);
-    s.BrojDinOpt = countOf(m.DinamickoOpterecenje);
-}
-
 }  // namespace
 
 int AddTipStapa(TModel& m) {
     if (countOf(m.TipStapa) >= kMaxEntries16) return -1;
     m.TipStapa.emplace_back();
-    syncCounters(m);
+    SyncCounters(m);
     return countOf(m.TipStapa) - 1;
 }
 
@@ -52,14 +42,14 @@ bool DeleteTipStapa(TModel& m, int iTip, Messages& msg) {
     m.TipStapa.erase(m.TipStapa.begin() + iTip);
     for (TStap& s : m.Konstrukcija.Stap)
         if (s.BrTipaStapa > iTip) --s.BrTipaStapa;
-    syncCounters(m);
+    SyncCounters(m);
     return true;
 }
 
 int AddOpterecenje(TModel& m) {
     if (countOf(m.Opterecenje) >= kMaxEntries16) return -1;
     m.Opterecenje.emplace_back();
-    syncCounters(m);
+    SyncCounters(m);
     return countOf(m.Opterecenje) - 1;
 }
 
@@ -69,7 +59,7 @@ void DeleteAllOpterecenje(TModel& m) {
     for (TStap& s : m.Konstrukcija.Stap)
         s.PridruzenoOpterecenje.clear();
     m.Opterecenje.clear();
-    syncCounters(m);
+    SyncCounters(m);
 }
 
 int AddSlucajOpterecenja(TModel& m, const std::string& Naziv) {
@@ -77,7 +67,7 @@ int AddSlucajOpterecenja(TModel& m, const std::string& Naziv) {
     m.SlucajOpterecenja.emplace_back(Naziv);
     for (TKombOpterecenja& k : m.KombOpterecenja)
         k.KoefSig.push_back(1.0);
-    syncCounters(m);
+    SyncCounters(m);
     return countOf(m.SlucajOpterecenja) - 1;
 }
 
@@ -109,14 +99,14 @@ bool DeleteSlucajOpterecenja(TModel& m, int iSluc, Messages& msg) {
         if (d.SlucajOpt > iSluc) --d.SlucajOpt;
     for (TKombOpterecenja& k : m.KombOpterecenja)
         if (iSluc < countOf(k.KoefSig)) k.KoefSig.erase(k.KoefSig.begin() + iSluc);
-    syncCounters(m);
+    SyncCounters(m);
     return true;
 }
 
 int AddKombOpterecenja(TModel& m) {
     if (countOf(m.KombOpterecenja) >= kMaxEntries16) return -1;
     m.KombOpterecenja.emplace_back();
-    syncCounters(m);
+    SyncCounters(m);
     return countOf(m.KombOpterecenja) - 1;
 }
 
@@ -132,14 +122,14 @@ int AddKombOpterecenja(TModel& m, const std::string& Naziv) {
 bool DeleteKombOpterecenja(TModel& m, int iKomb) {
     if (!validIndex(iKomb, countOf(m.KombOpterecenja))) return false;
     m.KombOpterecenja.erase(m.KombOpterecenja.begin() + iKomb);
-    syncCounters(m);
+    SyncCounters(m);
     return true;
 }
 
 int AddMasa(TModel& m) {
     if (countOf(m.Masa) >= kMaxEntries16) return -1;
     m.Masa.emplace_back();
-    syncCounters(m);
+    SyncCounters(m);
     return countOf(m.Masa) - 1;
 }
 
@@ -149,20 +139,20 @@ void DeleteAllMasa(TModel& m) {
     for (TStap& s : m.Konstrukcija.Stap)
         s.PridruzeneMase.clear();
     m.Masa.clear();
-    syncCounters(m);
+    SyncCounters(m);
 }
 
 int AddDinamickoOpterecenje(TModel& m) {
     if (countOf(m.DinamickoOpterecenje) >= kMaxEntries16) return -1;
     m.DinamickoOpterecenje.emplace_back();
-    syncCounters(m);
+    SyncCounters(m);
     return countOf(m.DinamickoOpterecenje) - 1;
 }
 
 bool DeleteDinamickoOpterecenje(TModel& m, int i) {
     if (!validIndex(i, countOf(m.DinamickoOpterecenje))) return false;
     m.DinamickoOpterecenje.erase(m.DinamickoOpterecenje.begin() + i);
-    syncCounters(m);
+    SyncCounters(m);
     return true;
 }
 

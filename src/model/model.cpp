@@ -6,12 +6,29 @@ TModel::TModel() {
     ResetToDefaultProject(*this);
 }
 
+namespace {
+
+int countOf(const auto& v) {
+    return static_cast<int>(v.size());
+}
+
+}  // namespace
+
 bool TModel::CountersConsistent() const {
-    const auto n = [](const auto& v) { return static_cast<int>(v.size()); };
-    return Sistem.BrojOpterecenja == n(Opterecenje) &&
-           Sistem.BrojDinOpt == n(DinamickoOpterecenje) && Sistem.BrojMasa == n(Masa) &&
-           Sistem.BrojSlucajevaOpt == n(SlucajOpterecenja) &&
-           Sistem.BrojKombOpt == n(KombOpterecenja) && Sistem.BrojTipova == n(TipStapa);
+    return Sistem.BrojOpterecenja == countOf(Opterecenje) &&
+           Sistem.BrojDinOpt == countOf(DinamickoOpterecenje) && Sistem.BrojMasa == countOf(Masa) &&
+           Sistem.BrojSlucajevaOpt == countOf(SlucajOpterecenja) &&
+           Sistem.BrojKombOpt == countOf(KombOpterecenja) && Sistem.BrojTipova == countOf(TipStapa);
+}
+
+void SyncCounters(TModel& m) {
+    TSistem& s = m.Sistem;
+    s.BrojTipova = countOf(m.TipStapa);
+    s.BrojOpterecenja = countOf(m.Opterecenje);
+    s.BrojSlucajevaOpt = countOf(m.SlucajOpterecenja);
+    s.BrojKombOpt = countOf(m.KombOpterecenja);
+    s.BrojMasa = countOf(m.Masa);
+    s.BrojDinOpt = countOf(m.DinamickoOpterecenje);
 }
 
 void ResetToDefaultProject(TModel& m) {
@@ -40,8 +57,7 @@ void ResetToDefaultProject(TModel& m) {
     s.BrTacNaSt = brTacNaSt;
     s.sFajlBeton = fajlBeton;
     s.sFajlCelik = fajlCelik;
-    s.BrojSlucajevaOpt = 1;
-    s.BrojTipova = 1;
+    SyncCounters(m);
     s.BrojModova = 4;
     s.TimeStep = 0.1;
     s.BrTimeStep = 100;

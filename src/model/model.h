@@ -33,6 +33,9 @@ struct TModel {
     bool CountersConsistent() const;
 };
 
+/// Sets every counter of m.Sistem to the size of its vector (the state CountersConsistent checks).
+void SyncCounters(TModel& m);
+
 /// Resets `m` to the default project (keeps BetEx and the per-user settings Jedinice, BrTacNaSt).
 void ResetToDefaultProject(TModel& m);
 

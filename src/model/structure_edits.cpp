@@ -22,12 +22,6 @@ TCvor* jointAt(TModel& m, int iCvor) {
 
 constexpr std::uint8_t kAllReleases = 128 | 64 | 32 | 16 | 8 | 4;
 
-bool hasMember(const TModel& m, int iCvor) {
-    for (const TStap& s : m.Konstrukcija.Stap)
-        if (s.JI == iCvor || s.JJ == iCvor) return true;
-    return false;
-}
-
 }  // namespace
 
 bool SetIndexVeza(TModel& m, int iStap, std::uint8_t indexVeza, Messages& msg) {
@@ -79,10 +73,9 @@ bool DeleteSelection(TModel& m) {
             deleted = true;
         }
     }
+    RecordingMessages quiet;  // joints with members are skipped without a message
     for (std::size_t k = 0; k < s.OznacenCvor.size(); ++k) {
         const int i = s.OznacenCvor[k];
-        if (i < 0 || hasMember(m, i)) continue;
-        RecordingMessages quiet;  // joints with members are skipped without a message
         if (DeleteCvor(m, i, false, quiet)) {
             s.RedNumbCvor(i);
             deleted = true;

@@ -97,13 +97,7 @@ inline TModel RichModel() {
     m.Sistem.DinLoadType = 0;
     m.BetEx.fi = 2.75;
     m.BetEx.alfa = 0.9;
-    TSistem& sy = m.Sistem;
-    sy.BrojTipova = 2;
-    sy.BrojSlucajevaOpt = 2;
-    sy.BrojKombOpt = 1;
-    sy.BrojOpterecenja = 3;
-    sy.BrojMasa = 1;
-    sy.BrojDinOpt = 1;
+    SyncCounters(m);
     m.Tacke.assign(3, {});
     m.DinTacke.assign(3, {});
     return m;

@@ -225,7 +225,7 @@ TEST(Collections, SixteenBitIndicesLimitTheCollections) {
     TModel m;
     m.Konstrukcija.Cvor.resize(kMaxEntries16);
     m.Opterecenje.resize(kMaxEntries16);
-    m.Sistem.BrojOpterecenja = kMaxEntries16;
+    SyncCounters(m);
     EXPECT_EQ(AddCvor(m, 0, 0), -1);
     EXPECT_EQ(AddCvorSupport(m, 0, 0, 1, 1, 1), -1);
     EXPECT_EQ(CopyCvor(m, 0, 1, 1), -1);
