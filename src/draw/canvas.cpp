@@ -16,13 +16,11 @@ double ScreenAngle(double cx, double cy, double px, double py) {
     return std::atan2(-(py - cy), px - cx) * 180.0 / std::numbers::pi;
 }
 
-}  // namespace
-
-namespace {
 QFont Bold(QFont f) {
     f.setBold(true);
     return f;
 }
+
 }  // namespace
 
 Canvas::Canvas(QPainter& painter, const QFont& font)

@@ -13,11 +13,6 @@ int Sign(double v) {
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 
-double At(const TNiz& v, int k) {
-    return (k >= 0 && static_cast<std::size_t>(k) < v.size()) ? v[static_cast<std::size_t>(k)]
-                                                              : 0.0;
-}
-
 /// Pixels per metre along a member drawn from a to b whose length is L metres.
 double PixelsPerMetre(QPoint a, QPoint b, double L) {
     const int px = RoundPx(std::hypot(b.x() - a.x(), b.y() - a.y()));
@@ -157,9 +152,9 @@ std::vector<QPoint> ModeShapePoints(const TModel& model, int iStap, int m, doubl
     const TCvor& ci = cvor.at(static_cast<std::size_t>(st.JI));
     const TCvor& cj = cvor.at(static_cast<std::size_t>(st.JJ));
     const double km = model.Sistem.KMod, L = st.Len(cvor), kl = PixelsPerMetre(a, b, L);
-    const double xi_ = At(ci.modx, m), yi = At(ci.mody, m), xj = At(cj.modx, m),
-                 yj = At(cj.mody, m);
-    const double fi = At(ci.modfi, m), fj = At(cj.modfi, m);
+    const double xi_ = ResultAt(ci.modx, m), yi = ResultAt(ci.mody, m), xj = ResultAt(cj.modx, m),
+                 yj = ResultAt(cj.mody, m);
+    const double fi = ResultAt(ci.modfi, m), fj = ResultAt(cj.modfi, m);
     // Member direction in model axes (y up), from the canvas points.
     const int dx = b.x() - a.x(), dy = a.y() - b.y();
     const double beta = dx == 0
@@ -187,16 +182,16 @@ double ModeShapeScale(const TModel& model, int m) {
     const auto& cvor = model.Konstrukcija.Cvor;
     double a = 0;
     for (const TCvor& c : cvor)
-        a = std::max({a, std::fabs(At(c.modx, m)), std::fabs(At(c.mody, m))});
+        a = std::max({a, std::fabs(ResultAt(c.modx, m)), std::fabs(ResultAt(c.mody, m))});
     for (const TStap& st : model.Konstrukcija.Stap) {
         if (st.JI < 0 || st.JJ < 0 || static_cast<std::size_t>(st.JI) >= cvor.size() ||
             static_cast<std::size_t>(st.JJ) >= cvor.size())
             continue;
         const TCvor& ci = cvor[static_cast<std::size_t>(st.JI)];
         const TCvor& cj = cvor[static_cast<std::size_t>(st.JJ)];
-        const double B = std::hypot((cj.X + At(cj.modx, m)) - (ci.X + At(ci.modx, m)),
-                                    (cj.Y + At(cj.mody, m)) - (ci.Y + At(ci.mody, m)));
-        const double fi = At(ci.modfi, m), fj = At(cj.modfi, m);
+        const double B = std::hypot((cj.X + ResultAt(cj.modx, m)) - (ci.X + ResultAt(ci.modx, m)),
+                                    (cj.Y + ResultAt(cj.mody, m)) - (ci.Y + ResultAt(ci.mody, m)));
+        const double fi = ResultAt(ci.modfi, m), fj = ResultAt(cj.modfi, m);
         for (double x : {0.25, 0.5, 0.75}) {
             const double c =
                 std::fabs((2 * x * x - x - x * x * x) * B * fi + (x * x - x * x * x) * B * fj);

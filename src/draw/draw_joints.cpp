@@ -12,11 +12,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double ValueAt(const TNiz& v, int k) {
-    return (k >= 0 && static_cast<std::size_t>(k) < v.size()) ? v[static_cast<std::size_t>(k)]
-                                                              : 0.0;
-}
-
 /// Member-independent support geometry in symbol units, turned by psi about p.
 std::vector<QPoint> Turned(const DrawContext& dc, QPoint p, double psi,
                            std::initializer_list<QPointF> pts) {
@@ -175,17 +170,17 @@ void DrawJoint(DrawContext& dc, int iCvor, QPoint p) {
     if (pic == icDefLinija && (s.ProracunatSistem || s.ProracunatDinSistem)) {
         double u = 0, v = 0;
         if (!dc.crtez.DinamickeTacke) {
-            u = ValueAt(c.u, dc.crtez.Kombinacija);
-            v = ValueAt(c.v, dc.crtez.Kombinacija);
+            u = ResultAt(c.u, dc.crtez.Kombinacija);
+            v = ResultAt(c.v, dc.crtez.Kombinacija);
         } else {
-            u = ValueAt(c.dinU, dc.crtez.TimeStep);
-            v = ValueAt(c.dinV, dc.crtez.TimeStep);
+            u = ResultAt(c.dinU, dc.crtez.TimeStep);
+            v = ResultAt(c.dinV, dc.crtez.TimeStep);
         }
         at = RotateAbout(p, RoundPx(dc.s * u * s.KDef), -RoundPx(dc.s * v * s.KDef), -c.csRotation);
         JointCircle(dc, at, colours::kLoad, moved);
     } else if (pic == icMod && s.ProracunatModalSistem) {
-        at = p + QPoint(RoundPx(dc.s * ValueAt(c.modx, dc.crtez.Mode) * s.KMod),
-                        -RoundPx(dc.s * ValueAt(c.mody, dc.crtez.Mode) * s.KMod));
+        at = p + QPoint(RoundPx(dc.s * ResultAt(c.modx, dc.crtez.Mode) * s.KMod),
+                        -RoundPx(dc.s * ResultAt(c.mody, dc.crtez.Mode) * s.KMod));
         JointCircle(dc, at, colours::kLoad, moved);
     }
     if (at != p) c.Poz = {at.x() - 10, at.y() - 10, at.x() + 10, at.y() + 10};

@@ -19,9 +19,13 @@ const TOpterecenje* LoadOfCase(const DrawContext& dc, int iOpt) {
     return o.SlucajOpt == dc.crtez.SlucajOpt ? &o : nullptr;
 }
 
-double ValueAt(const TNiz& v, int k) {
-    return (k >= 0 && static_cast<std::size_t>(k) < v.size()) ? v[static_cast<std::size_t>(k)]
-                                                              : 0.0;
+/// Frame of a load per metre of a projection: from the member end sp straight to the level of
+/// the other end ep, then across to ep.
+void ProjectionFrame(Canvas& cv, QPoint sp, QPoint ep) {
+    cv.setPen(colours::kProjection);
+    cv.moveTo(sp);
+    cv.lineTo(sp.x(), ep.y());
+    cv.lineTo(ep);
 }
 
 void PointLoadOnMember(DrawContext& dc, const TOpterecenje& o, double L, QPoint a, QPoint b) {
@@ -101,10 +105,7 @@ void DistributedLoad(DrawContext& dc, const TOpterecenje& o, const TCvor& ci, co
         case 4: {
             // Horizontal load per metre of the vertical projection, drawn on the frame's leg.
             const QPoint sp = a.x() <= b.x() ? a : b, ep = a.x() <= b.x() ? b : a;
-            cv.setPen(colours::kProjection);
-            cv.moveTo(sp);
-            cv.lineTo(sp.x(), ep.y());
-            cv.lineTo(ep);
+            ProjectionFrame(cv, sp, ep);
             const double dy = ci.Y - cj.Y, h = std::fabs(b.y() - a.y());
             const int p1 = std::fabs(dy) > 1e-7 ? RoundPx(h * sa / dy) : 0;
             const int p2 = std::fabs(dy) > 1e-7 ? RoundPx(h * sb / dy) : 0;
@@ -117,10 +118,7 @@ void DistributedLoad(DrawContext& dc, const TOpterecenje& o, const TCvor& ci, co
         default: {
             // Vertical load per metre of the horizontal projection.
             const QPoint sp = a.y() >= b.y() ? a : b, ep = a.y() >= b.y() ? b : a;
-            cv.setPen(colours::kProjection);
-            cv.moveTo(sp);
-            cv.lineTo(sp.x(), ep.y());
-            cv.lineTo(ep);
+            ProjectionFrame(cv, sp, ep);
             const double dx = cj.X - ci.X, w = std::fabs(b.x() - a.x());
             const int p1 = std::fabs(dx) > 1e-7 ? RoundPx(w * sa / dx) : 0;
             const int p2 = std::fabs(dx) > 1e-7 ? RoundPx(w * sb / dx) : 0;
@@ -243,13 +241,13 @@ void DrawReactions(DrawContext& dc, int iCvor, QPoint p) {
     if (!dc.crtez.DinamickeTacke) {
         if (!s.ProracunatSistem) return;
         const int k = dc.crtez.Kombinacija;
-        DrawJointForces(dc, cvor, p, ValueAt(cvor.ReaktSilaX, k), ValueAt(cvor.ReaktSilaY, k),
-                        ValueAt(cvor.ReaktSilaM, k), colours::kReaction);
+        DrawJointForces(dc, cvor, p, ResultAt(cvor.ReaktSilaX, k), ResultAt(cvor.ReaktSilaY, k),
+                        ResultAt(cvor.ReaktSilaM, k), colours::kReaction);
     } else {
         if (!s.ProracunatDinSistem) return;
         const int t = dc.crtez.TimeStep;
-        DrawJointForces(dc, cvor, p, ValueAt(cvor.dinRx, t), ValueAt(cvor.dinRy, t),
-                        ValueAt(cvor.dinRt, t), colours::kReaction);
+        DrawJointForces(dc, cvor, p, ResultAt(cvor.dinRx, t), ResultAt(cvor.dinRy, t),
+                        ResultAt(cvor.dinRt, t), colours::kReaction);
     }
 }
 

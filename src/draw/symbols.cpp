@@ -10,6 +10,16 @@ namespace vamora {
 namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = 180.0 / kPi;
+
+/// Angle in degrees of a label along direction alpha (radians), turned by 180 degrees when it
+/// would read upside down; `turned` tells whether it was.
+double UprightLabelAngle(double alpha, bool& turned) {
+    double delta = std::fmod(alpha, 2 * kPi) * kDeg;
+    turned = !((delta >= -90 && delta <= 90) || delta <= -270 || delta >= 270);
+    if (turned) delta += delta < -90 ? 180 : -180;
+    return delta;
+}
+
 }  // namespace
 
 double CanvasAngle(QPoint p0, QPoint p1) {
@@ -55,13 +65,9 @@ void ForceArrow(DrawContext& dc, QPoint p, double alpha, const QString& label, c
     cv.polygon({p, RotateAbout(p, -dc.S(12 * k), -dc.S(5 * k), alpha),
                 RotateAbout(p, -dc.S(12 * k), dc.S(5 * k), alpha)});
     // The label reads along the shaft and never upside down.
-    double delta = std::fmod(alpha, 2 * kPi) * kDeg;
-    const int tw = cv.textWidth(label);
-    double x = -dc.S(30 * k) - tw;
-    if (!((delta >= -90 && delta <= 90) || delta <= -270 || delta >= 270)) {
-        delta += delta < -90 ? 180 : -180;
-        x = dc.S(30 * k);
-    }
+    bool turned = false;
+    const double delta = UprightLabelAngle(alpha, turned);
+    const double x = turned ? dc.S(30 * k) : -dc.S(30 * k) - cv.textWidth(label);
     const QPoint at = RotateAbout(p, x, 0, delta / kDeg);
     cv.setBrushStyle(BrushStyle::Clear);
     cv.setFontColour(colour);
@@ -76,13 +82,9 @@ void DisplacementArrow(DrawContext& dc, QPoint p, double alpha, const QString& l
     cv.line(p, RotateAbout(p, dc.S(72), 0, alpha));
     cv.polygon({RotateAbout(p, dc.S(72), 0, alpha), RotateAbout(p, dc.S(60), -dc.S(5), alpha),
                 RotateAbout(p, dc.S(60), dc.S(5), alpha)});
-    double delta = std::fmod(alpha, 2 * kPi) * kDeg;
-    const int tw = cv.textWidth(label);
-    double x = dc.S(72) - tw;
-    if (!((delta >= -90 && delta <= 90) || delta <= -270 || delta >= 270)) {
-        delta += delta < -90 ? 180 : -180;
-        x = -dc.S(72);
-    }
+    bool turned = false;
+    const double delta = UprightLabelAngle(alpha, turned);
+    const double x = turned ? -dc.S(72) : dc.S(72) - cv.textWidth(label);
     const QPoint at = RotateAbout(p, x, 5, delta / kDeg);
     cv.setBrushStyle(BrushStyle::Clear);
     cv.setFontColour(colour);

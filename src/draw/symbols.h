@@ -56,6 +56,12 @@ struct DrawContext {
     int S(double v) const { return RoundPx(v * s); }
 };
 
+/// Entry k of a per-result or per-step array of results, 0 when the array has no such entry.
+inline double ResultAt(const TNiz& v, int k) {
+    return (k >= 0 && static_cast<std::size_t>(k) < v.size()) ? v[static_cast<std::size_t>(k)]
+                                                              : 0.0;
+}
+
 /// Canvas angle (radians, y down) of the segment p0 -> p1; +-90 degrees when vertical.
 double CanvasAngle(QPoint p0, QPoint p1);
 /// The point `along` pixels from p0 towards p1 and `across` pixels to the right of it.
