@@ -156,18 +156,17 @@ public:
             "\n| frame | members | picture | primitives | picture CPU ms | drawLines CPU ms, "
             "member-long | ratio | drawLines CPU ms, 12 px | ratio |\n"
             "|---|---|---|---|---|---|---|---|---|\n");
-        for (const char* pic : {"Structure", "Moment"})
+        for (const std::string pic : {"Structure", "Moment"})
             for (int n : kSizes) {
-                char runName[64], refName[64], shortName[64];
-                std::snprintf(shortName, sizeof shortName, "%sShortReference/%d", pic, n);
-                const auto shortRef = rows.find(shortName);
-                std::snprintf(runName, sizeof runName, "%sPicture/%d", pic, n);
-                std::snprintf(refName, sizeof refName, "%sReference/%d", pic, n);
-                const auto run = rows.find(runName);
-                const auto ref = rows.find(refName);
+                const auto find = [&](const char* kind) {
+                    return rows.find(pic + kind + '/' + std::to_string(n));
+                };
+                const auto run = find("Picture");
+                const auto ref = find("Reference");
+                const auto shortRef = find("ShortReference");
                 if (run == rows.end() || ref == rows.end() || shortRef == rows.end()) continue;
                 std::printf("| %dx%d | %.0f | %s | %.0f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", n,
-                            n, run->second.counters.at("members"), pic,
+                            n, run->second.counters.at("members"), pic.c_str(),
                             run->second.counters.at("primitives"), run->second.ms, ref->second.ms,
                             run->second.ms / ref->second.ms, shortRef->second.ms,
                             run->second.ms / shortRef->second.ms);
@@ -186,5 +185,6 @@ int main(int argc, char** argv) {
     vamora::bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTable();
+    benchmark::Shutdown();
     return 0;
 }

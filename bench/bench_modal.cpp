@@ -14,8 +14,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/masses.h"
@@ -23,8 +22,8 @@
 #include "analysis/modal_stiffness.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
+#include "bench_support.h"
 #include "frame_generator.h"
-#include "memory_tracker.h"
 #include "model/editing.h"
 #include "run_collector.h"
 
@@ -65,35 +64,21 @@ void ModalRun(benchmark::State& state) {
     const TModel frame = MassFrame(static_cast<int>(state.range(0)), state.range(1) != 0);
     RecordingMessages msg;
     CountingProgress progress;
-    double iterations = 0, modalPeak = 0, staticPeak = 0, lowest = 0;
-    {
-        TModel m = frame;
-        const std::size_t before = AllocatedBytes();
-        ResetPeak();
-        if (!ModalAnalysis(m, msg, progress)) {
-            state.SkipWithError(msg.last().c_str());
-            return;
-        }
-        modalPeak = static_cast<double>(PeakBytes() - before);
+    double iterations = 0, lowest = 0;
+    bool ok = false;
+    const double modalPeak = RunPeakBytes(frame, [&](TModel& m) {
+        ok = ModalAnalysis(m, msg, progress);
+        if (!ok) return;
         iterations = m.ModalResults->Iterations;
         lowest = m.ModalResults->VALUES[0];
+    });
+    if (!ok) {
+        state.SkipWithError(msg.last().c_str());
+        return;
     }
-    {
-        TModel m = frame;
-        const std::size_t before = AllocatedBytes();
-        ResetPeak();
-        StaticAnalysis(m, msg, progress);
-        staticPeak = static_cast<double>(PeakBytes() - before);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        TModel m = frame;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(ModalAnalysis(m, msg, progress));
-        state.PauseTiming();
-        m = TModel{};
-        state.ResumeTiming();
-    }
+    const double staticPeak =
+        RunPeakBytes(frame, [&](TModel& m) { StaticAnalysis(m, msg, progress); });
+    TimeOnCopies(state, frame, [&](TModel& m) { return ModalAnalysis(m, msg, progress); });
     state.counters["iterations"] = iterations;
     state.counters["modal_peak_MB"] = modalPeak / 1e6;
     state.counters["static_peak_MB"] = staticPeak / 1e6;

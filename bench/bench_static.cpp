@@ -8,13 +8,12 @@
 #include <Eigen/Sparse>
 #include <Eigen/SparseCholesky>
 #include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "analysis/member_stiffness.h"
 #include "analysis/profile_cholesky.h"
 #include "analysis/static_run.h"
+#include "bench_support.h"
 #include "frame_generator.h"
 #include "memory_tracker.h"
 #include "run_collector.h"
@@ -56,15 +55,7 @@ void StaticRun(benchmark::State& state) {
         peakBytes = static_cast<double>(PeakBytes() - before);
         modelBytes = static_cast<double>(AllocatedBytes() - before);
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        TModel m = frame;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(StaticAnalysis(m, msg, progress));
-        state.PauseTiming();
-        m = TModel{};
-        state.ResumeTiming();
-    }
+    TimeOnCopies(state, frame, [&](TModel& m) { return StaticAnalysis(m, msg, progress); });
     state.counters["equations"] = equations;
     state.counters["profile_entries"] = profileBytes / 8;
     state.counters["factor_flops"] = flops;
