@@ -10,10 +10,6 @@ namespace vamora {
 
 namespace {
 
-bool InRange(int index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
 // Global -> local rotation of the (X, Y) pairs of a six-vector along a member of geometry g.
 TVektor6 GlobalToLocal(const MemberGeometry& g, const TVektor6& v) {
     if (!(g.L >= kMinMemberLength)) return v;

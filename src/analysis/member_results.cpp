@@ -12,10 +12,6 @@ namespace vamora {
 
 namespace {
 
-bool InRange(int index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
 // Number of equal divisions of a member; a hostile file could hold anything, the program
 // works with 4..20.
 int Divisions(const TModel& m) {

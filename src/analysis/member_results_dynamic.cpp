@@ -9,14 +9,6 @@
 
 namespace vamora {
 
-namespace {
-
-bool InRange(int index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
-}  // namespace
-
 MemberResult Extract_KondPom_Sile_Din(const TModel& m, int iStap, const TNiz& lTIME,
                                       TNizVektor6& dinq, TNizVektor6& dinFres, Messages& msg) {
     dinFres.assign(dinq.size(), TVektor6{});

@@ -12,10 +12,6 @@ namespace vamora {
 
 namespace {
 
-bool InRange(int index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
 bool PositiveFinite(double x) {
     return std::isfinite(x) && x > 0.0;
 }

@@ -19,6 +19,7 @@
 // rotation at JI, then at JJ). Local x runs from JI to JJ, local y is x turned by +90 degrees.
 // The nodal system of a joint is the global one turned by TCvor::csRotation.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@
 #include "model/model.h"
 
 namespace vamora {
+
+/// Whether index is a position in an array of `size` entries (indices read from data).
+inline bool InRange(int index, std::size_t size) {
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
 
 /// Members shorter than this (m) are treated as having zero length and are refused.
 inline constexpr double kMinMemberLength = 1e-9;

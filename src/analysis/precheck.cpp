@@ -8,10 +8,6 @@
 namespace vamora {
 namespace {
 
-bool InRange(int index, std::size_t size) {
-    return index >= 0 && static_cast<std::size_t>(index) < size;
-}
-
 bool LoadsInRange(const std::vector<int>& loads, std::size_t nLoads) {
     for (int l : loads)
         if (!InRange(l, nLoads)) return false;
