@@ -52,22 +52,14 @@ void ResetToDefaultProject(TModel& m) {
     m.Tacke.clear();
     m.DinTacke.clear();
 
+    // TSistem's member initialisers are the new project's values (4 modes, 0.1 s x 100 steps,
+    // 5 % damping, scales 1, no current results, no selection).
     s = TSistem{};
     s.Jedinice = jedinice;
     s.BrTacNaSt = brTacNaSt;
     s.sFajlBeton = fajlBeton;
     s.sFajlCelik = fajlCelik;
     SyncCounters(m);
-    s.BrojModova = 4;
-    s.TimeStep = 0.1;
-    s.BrTimeStep = 100;
-    s.DRatio = 0.05;
-    s.DinLoadType = 0;
-    s.KKontOpt = s.KDef = s.KDijM = s.KDijT = s.KDijN = 1.0;
-    s.PrStaticOK = s.PrModalOK = true;
-    s.ProracunatSistem = s.ProracunatModalSistem = s.ProracunatDinSistem = false;
-    s.iCurrentCvor = s.iCurrentStap = -1;
-    s.sHeaderAlign = 1;
 }
 
 }  // namespace vamora
