@@ -1,7 +1,9 @@
 #include "analyze_dynamic.h"
 
 #include "analysis/modal_analysis.h"
+#include "analysis/static_run.h"
 #include "analysis/time_history.h"
+#include "report/results_json.h"
 #include "report/results_json_dynamic.h"
 
 namespace vamora::cli {
@@ -28,6 +30,11 @@ private:
     Messages& out_;
 };
 
+/// The section of a failed analysis: its last message, or `fallback` when it gave none.
+AnalysisSection Failed(const LastProblem& capture, const char* fallback) {
+    return {false, {{"error", capture.last.empty() ? fallback : capture.last}}};
+}
+
 }  // namespace
 
 bool StaticApplies(const TModel& m) {
@@ -48,22 +55,27 @@ bool DynamicApplies(const TModel& m) {
     return ModalApplies(m) && !m.DinamickoOpterecenje.empty();
 }
 
-DynamicSection AnalyzeModal(TModel& m, Messages& messages) {
+AnalysisSection AnalyzeStatic(TModel& m, Messages& messages) {
     LastProblem capture(messages);
     CountingProgress progress;
-    if (!ModalAnalysis(m, capture, progress))
-        return {false,
-                {{"error", capture.last.empty() ? "the modal analysis failed" : capture.last}}};
+    if (!StaticAnalysis(m, capture, progress)) return Failed(capture, "the static analysis failed");
+    m.Sistem.ProracunatSistem = true;
+    return {true, StaticResultsJson(m)};
+}
+
+AnalysisSection AnalyzeModal(TModel& m, Messages& messages) {
+    LastProblem capture(messages);
+    CountingProgress progress;
+    if (!ModalAnalysis(m, capture, progress)) return Failed(capture, "the modal analysis failed");
     return {true, ModalResultsJson(m)};
 }
 
-DynamicSection AnalyzeDynamic(TModel& m, Messages& messages) {
+AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages) {
     LastProblem capture(messages);
     CountingProgress progress;
     TDinanaliza an;
     if (!an.DinamickaAnaliza(m, capture, progress))
-        return {false,
-                {{"error", capture.last.empty() ? "the dynamic analysis failed" : capture.last}}};
+        return Failed(capture, "the dynamic analysis failed");
     return {true, DynamicResultsJson(m)};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The modal and time-history parts of `vamora-cli analyze`: each runs its analysis and returns
-// its section of the results JSON, or {"error": message} when it failed.
+// The analyses of the vamora-cli commands: which ones a project has data for, and for
+// `vamora-cli analyze` one function per analysis that runs it and returns its section of the
+// results JSON, or {"error": message} when it failed.
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,7 @@
 namespace vamora::cli {
 
 /// Outcome of one analysis for the results JSON.
-struct DynamicSection {
+struct AnalysisSection {
     bool ok = false;
     nlohmann::json value;
 };
@@ -22,10 +23,13 @@ bool ModalApplies(const TModel& m);
 /// Whether a time history applies: masses and dynamic loads exist.
 bool DynamicApplies(const TModel& m);
 
+/// Runs the static analysis and marks its results current, as the window does after a
+/// successful run; the "static" section.
+AnalysisSection AnalyzeStatic(TModel& m, Messages& messages);
 /// Runs the modal analysis (the project's number of modes); the "modal" section.
-DynamicSection AnalyzeModal(TModel& m, Messages& messages);
+AnalysisSection AnalyzeModal(TModel& m, Messages& messages);
 /// Runs the time history (the modal analysis first when no current modal results exist);
 /// the "dynamic" section.
-DynamicSection AnalyzeDynamic(TModel& m, Messages& messages);
+AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages);
 
 }  // namespace vamora::cli

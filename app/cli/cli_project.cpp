@@ -1,6 +1,6 @@
 #include "cli_project.h"
 
-#include <fstream>
+#include <cctype>
 #include <iostream>
 
 #include "cli_command.h"
@@ -9,11 +9,15 @@
 
 namespace vamora::cli {
 
-namespace {
-bool EndsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+std::string Extension(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+    std::string ext = path.substr(dot);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
 }
-}  // namespace
 
 std::string OneLine(const std::string& text) {
     std::string line;
@@ -26,7 +30,7 @@ std::string OneLine(const std::string& text) {
 ParsedProject LoadCliProject(const std::string& path, const TModel& base) {
     std::vector<std::uint8_t> bytes;
     if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
-    if (EndsWith(path, ".json") || EndsWith(path, ".JSON")) {
+    if (Extension(path) == ".json") {
         ParsedProject p;
         p.model = base;
         if (auto error =
@@ -63,8 +67,8 @@ void WriteOutput(const std::string& out, const std::string& text) {
         if (!std::cout) throw CliError{"cannot write to standard output"};
         return;
     }
-    std::ofstream f(out, std::ios::binary);
-    if (!f || !(f << text) || !f.flush()) throw CliError{out + ": cannot write the file"};
+    if (auto error = WriteFileAtomically(out, std::vector<std::uint8_t>(text.begin(), text.end())))
+        throw CliError{*error};
 }
 
 }  // namespace vamora::cli

@@ -18,8 +18,12 @@ ParsedProject LoadCliProject(const std::string& path, const TModel& base = TMode
 /// the project's path, as after opening it in the program.
 TModel LoadProjectWithSettings(const std::string& path, const UserSettings& user);
 
-/// Writes text to a file, or to standard output for "-".
+/// Writes text to a file (replacing it only once the new one is complete), or to standard
+/// output for "-".
 void WriteOutput(const std::string& out, const std::string& text);
+
+/// The file name's extension with its dot, in lower case ("" when it has none).
+std::string Extension(const std::string& path);
 
 /// The text on one line: line breaks and other control characters become blanks.
 std::string OneLine(const std::string& text);

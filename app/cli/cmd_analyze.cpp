@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analysis/static_run.h"
 #include "analyze_dynamic.h"
 #include "cli_command.h"
 #include "cli_project.h"
@@ -22,52 +21,13 @@ namespace {
 
 using nlohmann::json;
 
-/// Keeps the last error message of an analysis besides passing every message on.
-class CapturingMessages : public Messages {
-public:
-    explicit CapturingMessages(Messages& out) : out_(out) {}
-    std::string lastError;
-    void information(const std::string& t) override { out_.information(t); }
-    void warning(const std::string& t) override {
-        lastError = t;
-        out_.warning(t);
-    }
-    void error(const std::string& t) override {
-        lastError = t;
-        out_.error(t);
-    }
-    bool askYesNo(const std::string& t) override { return out_.askYesNo(t); }
-    Answer askYesNoCancel(const std::string& t) override { return out_.askYesNoCancel(t); }
-
-private:
-    Messages& out_;
-};
-
-/// Outcome of one analysis: its JSON section, or the message it failed with.
-struct Section {
-    bool ok = false;
-    json value;
-};
-
-Section AnalyzeStatic(TModel& m, Messages& messages) {
-    CapturingMessages capture(messages);
-    CountingProgress progress;
-    if (!StaticAnalysis(m, capture, progress)) {
-        const std::string why =
-            capture.lastError.empty() ? "the static analysis failed" : capture.lastError;
-        return {false, {{"error", why}}};
-    }
-    m.Sistem.ProracunatSistem = true;
-    return {true, StaticResultsJson(m)};
-}
-
 int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     const Args a(args, {"--points", "--units", "--json", "--text", "--step"},
                  {"--static", "--modal", "--dynamic"});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
     if (a.has("--units")) {
         const std::string u = a.value("--units");
-        if (u != "kN-m" && u != "kN-cm" && u != "N-m" && u != "N-cm")
+        if (UnitSystemFromName(u) < 0)
             throw CliError{"--units: '" + u + "' is not one of kN-m, kN-cm, N-m, N-cm"};
     }
     const UserSettings user = ReadUserSettings(context.settings);
@@ -90,17 +50,17 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     // itself when needed.
     const bool none = !a.has("--static") && !a.has("--modal") && !a.has("--dynamic");
     if (a.has("--static") || (none && StaticApplies(model))) {
-        const Section s = AnalyzeStatic(model, context.messages);
+        const AnalysisSection s = AnalyzeStatic(model, context.messages);
         doc["static"] = s.value;
         ok = ok && s.ok;
     }
     if (a.has("--modal") || (none && ModalApplies(model))) {
-        const DynamicSection s = AnalyzeModal(model, context.messages);
+        const AnalysisSection s = AnalyzeModal(model, context.messages);
         doc["modal"] = s.value;
         ok = ok && s.ok;
     }
     if (a.has("--dynamic") || (none && DynamicApplies(model))) {
-        const DynamicSection s = AnalyzeDynamic(model, context.messages);
+        const AnalysisSection s = AnalyzeDynamic(model, context.messages);
         doc["dynamic"] = s.value;
         ok = ok && s.ok;
     }

@@ -47,10 +47,8 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
                        "' is not one of structure, moment, shear, axial, deformed, mode, "
                        "reactions"};
     const std::string out = a.required("-o");
-    const auto dot = out.rfind('.');
-    const std::string ext = dot == std::string::npos ? "" : out.substr(dot + 1);
-    if (ext != "png" && ext != "svg" && ext != "pdf" && ext != "PNG" && ext != "SVG" &&
-        ext != "PDF")
+    const std::string ext = Extension(out);
+    if (ext != ".png" && ext != ".svg" && ext != ".pdf")
         throw CliError{"-o: the picture must be a .png, .svg or .pdf file"};
     const auto [W, H] = ParseSize(a.value("--size", "800x600"));
     const bool dynamic = a.has("--step");

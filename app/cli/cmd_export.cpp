@@ -1,7 +1,5 @@
 // vamora-cli export FILE.vmr [-o FILE.json]: the readable JSON form of a project file.
 
-#include <iostream>
-
 #include "cli_command.h"
 #include "cli_project.h"
 #include "files/project_json.h"
@@ -14,13 +12,7 @@ int RunExport(const std::vector<std::string>& args, CliContext&) {
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
     const ParsedProject p = LoadCliProject(a.positional()[0]);
     const std::string text = ProjectToJsonText(p.model, p.catalogues);
-    const std::string out = a.value("-o", "-");
-    if (out == "-") {
-        std::cout << text;
-        return std::cout.good() ? 0 : 1;
-    }
-    if (auto error = WriteFileAtomically(out, std::vector<std::uint8_t>(text.begin(), text.end())))
-        throw CliError{*error};
+    WriteOutput(a.value("-o", "-"), text);
     return 0;
 }
 

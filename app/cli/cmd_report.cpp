@@ -1,8 +1,6 @@
 // vamora-cli report FILE.vmr -o OUT.rtf|OUT.txt [--units U] [--step K]: the report text with
 // everything selected, after the analyses the project allows, as rich text or plain text.
 
-#include <iostream>
-
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
@@ -36,16 +34,6 @@ bool RunApplicableAnalyses(TModel& m, Messages& messages) {
     return ok;
 }
 
-std::string Extension(const std::string& path) {
-    const auto dot = path.rfind('.');
-    const auto slash = path.find_last_of("/\\");
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-    std::string ext = path.substr(dot);
-    for (char& c : ext)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext;
-}
-
 int RunReport(const std::vector<std::string>& args, CliContext& context) {
     const Args a(args, {"-o", "--units", "--step"}, {});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
@@ -75,15 +63,7 @@ int RunReport(const std::vector<std::string>& args, CliContext& context) {
     const std::string text =
         BuildReportText(m, SelectEverything(m, step), LocaleDecimalSeparator(), &context.messages);
 
-    if (out == "-") {
-        std::cout << text;
-        if (!std::cout.good()) throw CliError{"cannot write to standard output"};
-    } else {
-        const std::string body = ext == ".rtf" ? RtfDocument(text) : text;
-        if (auto error =
-                WriteFileAtomically(out, std::vector<std::uint8_t>(body.begin(), body.end())))
-            throw CliError{out + ": " + *error};
-    }
+    WriteOutput(out, ext == ".rtf" ? RtfDocument(text) : text);
     if (!analysesOk)
         throw CliError{"the report was written without the results of a failed analysis"};
     return 0;

@@ -2,6 +2,7 @@
 
 #include "analysis/member_results.h"
 #include "report/modal_dynamic_text.h"
+#include "report/report_text.h"
 #include "report/static_text.h"
 #include "report/text_common.h"
 
@@ -16,11 +17,7 @@ std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, 
     std::string out;
     const ResultSections everything;
     if (m.Sistem.ProracunatSistem) {
-        std::vector<int> sets;
-        const int count = static_cast<int>(m.SlucajOpterecenja.size() + m.KombOpterecenja.size());
-        for (int k = 0; k < count; ++k)
-            sets.push_back(k);
-        out += StaticCopyText(m, sets, everything, decimalSeparator);
+        out += StaticCopyText(m, SelectEverything(m).resultSets, everything, decimalSeparator);
     }
     if (m.ModalResults) out += ModalCopyText(m, true, true, {}, decimalSeparator);
     if (m.Sistem.ProracunatDinSistem && step <= m.Sistem.BrTimeStep) {

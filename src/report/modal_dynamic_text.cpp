@@ -19,12 +19,13 @@ int StoredModes(const TModalResults& r) {
     return found < values ? found : values;
 }
 
-}  // namespace
-
+/// Period 2*pi/omega of a mode from its eigenvalue omega^2 (infinite when omega^2 <= 0).
 double PeriodOfEigenvalue(double lambda) {
     if (!(lambda > 0)) return std::numeric_limits<double>::infinity();
     return kTwoPi / std::sqrt(lambda);
 }
+
+}  // namespace
 
 std::string ModeListItem(const TModel& m, int mode, char decimalSeparator) {
     const double lambda = m.ModalResults ? ValueAt(m.ModalResults->VALUES, mode) : 0.0;

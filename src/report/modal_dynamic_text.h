@@ -38,7 +38,4 @@ std::string ModeListItem(const TModel& m, int mode, char decimalSeparator);
 /// modal results.
 std::string ModalSummaryText(const TModel& m, bool maxError, char decimalSeparator);
 
-/// Period 2*pi/omega of a mode from its eigenvalue omega^2 (infinite when omega^2 <= 0).
-double PeriodOfEigenvalue(double lambda);
-
 }  // namespace vamora

@@ -10,14 +10,10 @@ namespace vamora {
 
 namespace {
 
-bool HasModalResults(const TModel& m) {
-    return m.ModalResults.has_value();
-}
-
 bool NothingSelected(const TModel& m, const ReportSelection& s) {
     const bool noStatic = !m.Sistem.ProracunatSistem || s.resultSets.empty();
     const bool noInput = !s.tabInputData && !s.structureDiagram;
-    const bool noModal = !HasModalResults(m) || (!s.modalResults && s.modes.empty());
+    const bool noModal = !m.ModalResults || (!s.modalResults && s.modes.empty());
     const bool noDynamic = !m.Sistem.ProracunatDinSistem || !s.dynamicResults;
     return noStatic && noInput && noModal && noDynamic;
 }
@@ -52,10 +48,8 @@ std::string BuildReportText(const TModel& m, const ReportSelection& selection,
         if (warnings != nullptr) warnings->warning("Select something!");
         return out;
     }
+    out += CopyHeaderText(m);
     TextLines t(out);
-    t.line(kProductText);
-    t.line("File: " + m.Sistem.Path);
-    t.line(UnitsLine(m.Sistem.Jedinice));
     t.space();
     t.space();
 
@@ -76,7 +70,7 @@ std::string BuildReportText(const TModel& m, const ReportSelection& selection,
         t.line();
         t.line();
     }
-    if (HasModalResults(m)) {
+    if (m.ModalResults) {
         if (selection.modalResults || !selection.modes.empty()) {
             ResultsHeading(t, "Modal Analysis Results");
             out += ModalResultsText(m, selection.modalResults, !selection.modes.empty(),

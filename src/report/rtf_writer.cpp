@@ -24,8 +24,7 @@ std::string CleanFontName(std::string_view name) {
     return out.empty() ? "Courier New" : out;
 }
 
-}  // namespace
-
+/// Decodes one UTF-8 character at text[i], advancing i; U+FFFD for an invalid sequence.
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char b0 = byte(i);
@@ -57,6 +56,8 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
     return cp;
 }
+
+}  // namespace
 
 std::string RtfDocument(std::string_view text, std::string_view fontName, int pointSize) {
     if (pointSize < 1) pointSize = 1;

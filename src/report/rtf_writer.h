@@ -14,7 +14,4 @@ namespace vamora {
 std::string RtfDocument(std::string_view text, std::string_view fontName = "Courier New",
                         int pointSize = 8);
 
-/// Decodes one UTF-8 character at text[i], advancing i; U+FFFD for an invalid sequence.
-char32_t NextCodePoint(std::string_view text, std::size_t& i);
-
 }  // namespace vamora
