@@ -26,6 +26,15 @@ struct InputWriter {
         return m.SlucajOpterecenja[static_cast<std::size_t>(i)].Naziv;
     }
 
+    // A tab and an entry number, the start of every numbered line. Built by appending rather
+    // than as "\t" + std::to_string(i): GCC 12 at -O3 reports a false -Wrestrict overlap for
+    // the literal-plus-temporary form.
+    static std::string numbered(std::size_t i) {
+        std::string out = "\t";
+        out += std::to_string(i);
+        return out;
+    }
+
     static std::string joinIndices(const std::vector<int>& indices) {
         std::string out;
         for (std::size_t i = 0; i < indices.size(); ++i) {
@@ -72,7 +81,7 @@ struct InputWriter {
                 s.BrTipaStapa >= 0 && s.BrTipaStapa < static_cast<int>(m.TipStapa.size());
             const std::string type =
                 typeOk ? m.TipStapa[static_cast<std::size_t>(s.BrTipaStapa)].NazivTipa : "";
-            t.line("\t" + std::to_string(i) + ": \t" + std::to_string(s.JI) + "\t" +
+            t.line(numbered(i) + ": \t" + std::to_string(s.JI) + "\t" +
                    std::to_string(s.JJ) + "\t" + type + "\t" + releases +
                    (released ? "\tNOT FIXED" : ""));
         }
@@ -84,7 +93,7 @@ struct InputWriter {
         t.line("Cross Sections");
         for (std::size_t i = 0; i < m.TipStapa.size(); ++i) {
             const TTipStapa& tip = m.TipStapa[i];
-            t.line("\t" + std::to_string(i) + ": " + tip.NazivTipa);
+            t.line(numbered(i) + ": " + tip.NazivTipa);
             t.line("\t\tA= " + ExponentText(tip.A * fL * fL, 4, 2, sep));
             t.line("\t\tI= " + ExponentText(tip.I * fL * fL * fL * fL, 4, 2, sep));
             t.line("\t\tE= " + fixed(tip.E * fF / (fL * fL), 12, 2));
@@ -99,7 +108,7 @@ struct InputWriter {
         static const char* const kKind[4] = {": Point Load ", ": Distributed Load ",
                                              ": Support Settlement ", ": Temperature "};
         const int kind = static_cast<int>(o.VrstaOpt);
-        t.line("\t" + std::to_string(i) + (kind >= 0 && kind < 4 ? kKind[kind] : ": "));
+        t.line(numbered(i) + (kind >= 0 && kind < 4 ? kKind[kind] : ": "));
         t.line("\t\tLoad Case: " + caseName(o.SlucajOpt));
         t.line("\t\tLoad Name: " + o.NazivOpterecenja);
         const double lf = o.Polozaj == 0 ? fL : 1.0;  // a relative position has no unit
@@ -162,7 +171,7 @@ struct InputWriter {
         const auto& cvor = m.Konstrukcija.Cvor;
         for (std::size_t j = 0; j < cvor.size(); ++j)
             if (!cvor[j].PridruzenoOpterecenje.empty())
-                t.line("\t" + std::to_string(j) + ": \t" +
+                t.line(numbered(j) + ": \t" +
                        joinIndices(cvor[j].PridruzenoOpterecenje));
         t.line();
         t.line();
@@ -171,7 +180,7 @@ struct InputWriter {
         const auto& stap = m.Konstrukcija.Stap;
         for (std::size_t i = 0; i < stap.size(); ++i)
             if (!stap[i].PridruzenoOpterecenje.empty())
-                t.line("\t" + std::to_string(i) + ": \t" +
+                t.line(numbered(i) + ": \t" +
                        joinIndices(stap[i].PridruzenoOpterecenje));
         t.line();
         t.line();
@@ -180,12 +189,12 @@ struct InputWriter {
     void casesAndCombinations() {
         t.line("Load Cases");
         for (std::size_t i = 0; i < m.SlucajOpterecenja.size(); ++i)
-            t.line("\t" + std::to_string(i) + ": " + m.SlucajOpterecenja[i].Naziv);
+            t.line(numbered(i) + ": " + m.SlucajOpterecenja[i].Naziv);
         t.line();
         t.line();
         t.line("Load Combinations");
         for (std::size_t i = 0; i < m.KombOpterecenja.size(); ++i)
-            t.line("\t" + std::to_string(i) + ": " + m.KombOpterecenja[i].Naziv + " = " +
+            t.line(numbered(i) + ": " + m.KombOpterecenja[i].Naziv + " = " +
                    CombinationFactorList(m, static_cast<int>(i), sep));
         t.line();
         t.line();
@@ -196,7 +205,7 @@ struct InputWriter {
         for (std::size_t i = 0; i < m.Masa.size(); ++i) {
             const TMasa& mass = m.Masa[i];
             const bool point = mass.VrstaMase == vrKoncM;
-            t.line("\t" + std::to_string(i) + (point ? ": Point Mass " : ": Distributed Mass "));
+            t.line(numbered(i) + (point ? ": Point Mass " : ": Distributed Mass "));
             t.line("\t\tMass Name: " + mass.NazivMase);
             if (point) {
                 t.line(
@@ -214,7 +223,7 @@ struct InputWriter {
         const auto& cvor = m.Konstrukcija.Cvor;
         for (std::size_t j = 0; j < cvor.size(); ++j)
             if (!cvor[j].PridruzeneMase.empty())
-                t.line("\t" + std::to_string(j) + ": \t" + joinIndices(cvor[j].PridruzeneMase));
+                t.line(numbered(j) + ": \t" + joinIndices(cvor[j].PridruzeneMase));
         t.line();
         t.line();
     }
@@ -228,7 +237,7 @@ struct InputWriter {
         t.line();
         for (std::size_t i = 0; i < m.DinamickoOpterecenje.size(); ++i) {
             const TDinamickoOpterecenje& d = m.DinamickoOpterecenje[i];
-            t.line("\t" + std::to_string(i) + "  " + d.Naziv);
+            t.line(numbered(i) + "  " + d.Naziv);
             t.line("\t\tTime History Function: ");
             t.line("\t\tTime\tValue");
             const std::size_t n = std::min(d.Time.size(), d.Value.size());

@@ -62,8 +62,8 @@ TEST(DynamicLoads, TimeFunctionTextInBothLayouts) {
 }
 
 TEST(DynamicLoads, RecordedAccelerogramAtEqualSteps) {
-    std::ifstream in(VAMORA_SHARED_DATA_DIR "/elcentro-1940-ns.at2");
-    ASSERT_TRUE(in) << "shared accelerogram missing";
+    std::ifstream in(VAMORA_DATA_DIR "/elcentro-1940-ns.at2");
+    ASSERT_TRUE(in) << "recorded accelerogram missing";
     std::stringstream text;
     text << in.rdbuf();
     const TextTable table = ParseTextTable(SplitTrimmedLines(text.str()), " ", ".");
