@@ -4,8 +4,11 @@
 // document tree (the results of a large frame would otherwise cost many times their size); a
 // failed analysis writes {"error": "message"} in its place and the command exits non-zero.
 
+#include <cstdint>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analyze_dynamic.h"
 #include "cli_command.h"
@@ -44,8 +47,9 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
                        std::to_string(model.Sistem.BrTimeStep)};
 
     const bool json = a.has("--json");
-    std::string doc;
-    JsonStream out(doc);
+    std::vector<std::uint8_t> doc;
+    JsonStream out(
+        [&doc](std::string_view piece) { doc.insert(doc.end(), piece.begin(), piece.end()); });
     out.BeginObject(JsonStream::Layout::Lines);
     out.Key("format");
     out.String(kResultsFormat);
@@ -75,11 +79,12 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     if (a.has("--dynamic") || (none && DynamicApplies(model)))
         section("dynamic", AnalyzeDynamic(model, context.messages), WriteDynamicResults);
     out.EndObject();
-    doc += '\n';
+    out.Flush();
+    doc.push_back('\n');
 
     if (json) {
         WriteOutput(a.value("--json"), doc);
-        std::string().swap(doc);
+        std::vector<std::uint8_t>().swap(doc);
     }
     if (a.has("--text")) {
         // The texts of the result windows' copy commands, in the display units asked for.

@@ -38,6 +38,21 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 
 }  // namespace
 
+void JsonStream::Flush() {
+    if (pos_ != buffer_) sink_(std::string_view(buffer_, static_cast<std::size_t>(pos_ - buffer_)));
+    pos_ = buffer_;
+}
+
+void JsonStream::Put(std::string_view text) {
+    while (!text.empty()) {
+        Reserve(1);
+        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(end_ - pos_));
+        std::memcpy(pos_, text.data(), n);
+        pos_ += n;
+        text.remove_prefix(n);
+    }
+}
+
 void JsonStream::BeforeValue() {
     if (afterKey_) {
         afterKey_ = false;
@@ -45,17 +60,18 @@ void JsonStream::BeforeValue() {
     }
     if (open_.empty()) return;
     Container& c = open_.back();
-    if (!c.empty) out_ += ',';
+    if (!c.empty) Put(',');
     c.empty = false;
     if (c.lines) {
-        out_ += '\n';
-        out_.append(open_.size(), ' ');
+        Reserve(open_.size() + 1);
+        *pos_++ = '\n';
+        pos_ = std::fill_n(pos_, open_.size(), ' ');
     }
 }
 
 void JsonStream::Open(char bracket, Layout layout) {
     BeforeValue();
-    out_ += bracket;
+    Put(bracket);
     const bool inlineParent = !open_.empty() && !open_.back().lines;
     open_.push_back({layout == Layout::Lines && !inlineParent, true});
 }
@@ -64,58 +80,63 @@ void JsonStream::Close(char bracket) {
     const Container c = open_.back();
     open_.pop_back();
     if (c.lines && !c.empty) {
-        out_ += '\n';
-        out_.append(open_.size(), ' ');
+        Reserve(open_.size() + 1);
+        *pos_++ = '\n';
+        pos_ = std::fill_n(pos_, open_.size(), ' ');
     }
-    out_ += bracket;
+    Put(bracket);
+    AfterValue();
 }
 
 void JsonStream::Key(std::string_view key) {
     String(key);
-    out_ += open_.back().lines ? ": " : ":";
+    Put(open_.back().lines ? ": " : ":");
     afterKey_ = true;
 }
 
-void JsonStream::AppendNumber(double value) {
+void JsonStream::PutNumber(double value) {
     if (!std::isfinite(value)) {
-        out_ += "null";
+        pos_ = std::copy_n("null", 4, pos_);
         return;
     }
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, end);
+    char* const start = pos_;
+    pos_ = std::to_chars(pos_, pos_ + kNumberRoom, value).ptr;
     // A double written like an integer keeps a fraction, so that it reads back as a real
     // number (and -0 keeps its sign).
-    if (std::find_if(buffer, end, [](char ch) { return ch == '.' || ch == 'e'; }) == end)
-        out_ += ".0";
+    if (std::find_if(start, pos_, [](char ch) { return ch == '.' || ch == 'e'; }) == pos_) {
+        *pos_++ = '.';
+        *pos_++ = '0';
+    }
 }
 
 void JsonStream::Number(double value) {
     BeforeValue();
-    AppendNumber(value);
+    Reserve(kNumberRoom);
+    PutNumber(value);
+    AfterValue();
 }
 
 void JsonStream::Integer(long long value) {
     BeforeValue();
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out_.append(buffer, end);
+    Reserve(kNumberRoom);
+    pos_ = std::to_chars(pos_, pos_ + kNumberRoom, value).ptr;
+    AfterValue();
 }
 
 void JsonStream::String(std::string_view text) {
     BeforeValue();
     static constexpr char kHex[] = "0123456789abcdef";
-    out_ += '"';
+    Put('"');
     for (std::size_t i = 0; i < text.size();) {
         const char ch = text[i];
         const auto u = static_cast<unsigned char>(ch);
         if (u >= 0x80) {
             const std::size_t n = Utf8SequenceLength(text, i);
             if (n == 0) {
-                out_ += "\xEF\xBF\xBD";
+                Put("\xEF\xBF\xBD");
                 ++i;
             } else {
-                out_.append(text.substr(i, n));
+                Put(text.substr(i, n));
                 i += n;
             }
             continue;
@@ -123,58 +144,62 @@ void JsonStream::String(std::string_view text) {
         ++i;
         switch (ch) {
             case '"':
-                out_ += "\\\"";
+                Put("\\\"");
                 break;
             case '\\':
-                out_ += "\\\\";
+                Put("\\\\");
                 break;
             case '\b':
-                out_ += "\\b";
+                Put("\\b");
                 break;
             case '\f':
-                out_ += "\\f";
+                Put("\\f");
                 break;
             case '\n':
-                out_ += "\\n";
+                Put("\\n");
                 break;
             case '\r':
-                out_ += "\\r";
+                Put("\\r");
                 break;
             case '\t':
-                out_ += "\\t";
+                Put("\\t");
                 break;
             default:
                 if (u < 0x20) {
-                    out_ += "\\u00";
-                    out_ += kHex[u >> 4];
-                    out_ += kHex[u & 15];
+                    const char escaped[] = {'\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 15]};
+                    Put(std::string_view(escaped, sizeof escaped));
                 } else {
-                    out_ += ch;
+                    Put(ch);
                 }
         }
     }
-    out_ += '"';
+    Put('"');
+    AfterValue();
 }
 
 void JsonStream::NumberArray(const double* values, std::size_t count) {
     BeforeValue();
-    out_ += '[';
+    Put('[');
     for (std::size_t k = 0; k < count; ++k) {
-        if (k > 0) out_ += ',';
-        AppendNumber(values[k]);
+        Reserve(kNumberRoom + 1);
+        if (k > 0) *pos_++ = ',';
+        PutNumber(values[k]);
     }
-    out_ += ']';
+    Put(']');
+    AfterValue();
 }
 
 void JsonStream::NumberArray(const std::vector<double>& values, std::size_t n) {
     const std::size_t have = std::min(n, values.size());
     BeforeValue();
-    out_ += '[';
+    Put('[');
     for (std::size_t k = 0; k < n; ++k) {
-        if (k > 0) out_ += ',';
-        AppendNumber(k < have ? values[k] : 0.0);
+        Reserve(kNumberRoom + 1);
+        if (k > 0) *pos_++ = ',';
+        PutNumber(k < have ? values[k] : 0.0);
     }
-    out_ += ']';
+    Put(']');
+    AfterValue();
 }
 
 }  // namespace vamora
