@@ -13,3 +13,6 @@ for exe in "$build"/bench/bench_*; do
   echo "== $(basename "$exe")"
   "$exe" "$@"
 done
+# Whole processes of vamora-cli on the 100 x 100 frame, beside the in-process reference.
+echo "== cli_bench.sh"
+"$root/bench/cli_bench.sh" "$build"

@@ -1,9 +1,12 @@
 #include "frame_generator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <string>
+
+#include "model/editing.h"
 
 namespace vamora::bench {
 
@@ -86,6 +89,28 @@ TModel GenerateFrame(const FrameOptions& o) {
     sys.BrojTipova = static_cast<int>(m.TipStapa.size());
     sys.BrTacNaSt = 4;
     return m;
+}
+
+void AddFloorMassesAndGroundMotion(TModel& m, double mass, int modes, int steps) {
+    const int k = AddMasa(m);
+    m.Masa[static_cast<std::size_t>(k)].Mx = mass;
+    m.Masa[static_cast<std::size_t>(k)].My = mass;
+    for (auto& c : m.Konstrukcija.Cvor)
+        if (!(c.Rx && c.Ry && c.Rt)) c.PridruzeneMase.push_back(k);
+    m.Sistem.BrojModova = modes;
+    // The time history's cost does not depend on the record's shape.
+    m.DinamickoOpterecenje.clear();
+    TDinamickoOpterecenje d;
+    d.Naziv = "Mass Mx";
+    for (int i = 0; i <= 40; ++i) {
+        d.Time.push_back(0.05 * i);
+        d.Value.push_back(3.0 * std::sin(0.9 * i));
+    }
+    m.DinamickoOpterecenje.push_back(d);
+    m.Sistem.BrojDinOpt = 1;
+    m.Sistem.DinLoadType = 1;
+    m.Sistem.TimeStep = 0.01;
+    m.Sistem.BrTimeStep = steps;
 }
 
 }  // namespace vamora::bench

@@ -20,4 +20,9 @@ struct FrameOptions {
 /// The frame as a project: (S + 1)(B + 1) joints, S(B + 1) columns and S B beams.
 TModel GenerateFrame(const FrameOptions& options);
 
+/// Adds a point mass of `mass` t (horizontal and vertical) at every joint above the base, asks
+/// for `modes` modes and adds a ground acceleration record of a few pulses integrated over
+/// `steps` time steps of 0.01 s.
+void AddFloorMassesAndGroundMotion(TModel& m, double mass, int modes, int steps);
+
 }  // namespace vamora::bench

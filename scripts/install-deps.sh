@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev libeigen3-dev libspectra-dev
+  nlohmann-json3-dev libeigen3-dev libspectra-dev hyperfine
   clang libclang-rt-14-dev clang-format
   xvfb xauth
   fonts-dejavu-core

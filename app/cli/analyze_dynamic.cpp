@@ -3,8 +3,6 @@
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
-#include "report/results_json.h"
-#include "report/results_json_dynamic.h"
 
 namespace vamora::cli {
 namespace {
@@ -30,9 +28,9 @@ private:
     Messages& out_;
 };
 
-/// The section of a failed analysis: its last message, or `fallback` when it gave none.
+/// A failed analysis: its last message, or `fallback` when it gave none.
 AnalysisSection Failed(const LastProblem& capture, const char* fallback) {
-    return {false, {{"error", capture.last.empty() ? fallback : capture.last}}};
+    return {false, capture.last.empty() ? fallback : capture.last};
 }
 
 }  // namespace
@@ -60,14 +58,14 @@ AnalysisSection AnalyzeStatic(TModel& m, Messages& messages) {
     CountingProgress progress;
     if (!StaticAnalysis(m, capture, progress)) return Failed(capture, "the static analysis failed");
     m.Sistem.ProracunatSistem = true;
-    return {true, StaticResultsJson(m)};
+    return {true, {}};
 }
 
 AnalysisSection AnalyzeModal(TModel& m, Messages& messages) {
     LastProblem capture(messages);
     CountingProgress progress;
     if (!ModalAnalysis(m, capture, progress)) return Failed(capture, "the modal analysis failed");
-    return {true, ModalResultsJson(m)};
+    return {true, {}};
 }
 
 AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages) {
@@ -76,7 +74,7 @@ AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages) {
     TDinanaliza an;
     if (!an.DinamickaAnaliza(m, capture, progress))
         return Failed(capture, "the dynamic analysis failed");
-    return {true, DynamicResultsJson(m)};
+    return {true, {}};
 }
 
 }  // namespace vamora::cli

@@ -1,19 +1,21 @@
 #pragma once
 // The analyses of the vamora-cli commands: which ones a project has data for, and for
-// `vamora-cli analyze` one function per analysis that runs it and returns its section of the
-// results JSON, or {"error": message} when it failed.
+// `vamora-cli analyze` one function per analysis that runs it and says whether it succeeded
+// (with the message of its failure). The results JSON is written from the model afterwards,
+// only when it is asked for.
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "model/messages.h"
 #include "model/model.h"
 
 namespace vamora::cli {
 
-/// Outcome of one analysis for the results JSON.
+/// Outcome of one analysis: its section of the results JSON is {"error": error} when it
+/// failed.
 struct AnalysisSection {
     bool ok = false;
-    nlohmann::json value;
+    std::string error;
 };
 
 /// Whether a static analysis applies: some joint or member carries a load.
@@ -24,12 +26,11 @@ bool ModalApplies(const TModel& m);
 bool DynamicApplies(const TModel& m);
 
 /// Runs the static analysis and marks its results current, as the window does after a
-/// successful run; the "static" section.
+/// successful run.
 AnalysisSection AnalyzeStatic(TModel& m, Messages& messages);
-/// Runs the modal analysis (the project's number of modes); the "modal" section.
+/// Runs the modal analysis (the project's number of modes).
 AnalysisSection AnalyzeModal(TModel& m, Messages& messages);
-/// Runs the time history (the modal analysis first when no current modal results exist);
-/// the "dynamic" section.
+/// Runs the time history (the modal analysis first when no current modal results exist).
 AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages);
 
 }  // namespace vamora::cli

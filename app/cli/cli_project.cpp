@@ -62,13 +62,18 @@ TModel LoadProjectWithSettings(const std::string& path, const UserSettings& user
 }
 
 void WriteOutput(const std::string& out, const std::string& text) {
+    WriteOutput(out, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void WriteOutput(const std::string& out, const std::vector<std::uint8_t>& bytes) {
     if (out == "-") {
-        std::cout << text << std::flush;
+        std::cout.write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
+        std::cout.flush();
         if (!std::cout) throw CliError{"cannot write to standard output"};
         return;
     }
-    if (auto error = WriteFileAtomically(out, std::vector<std::uint8_t>(text.begin(), text.end())))
-        throw CliError{*error};
+    if (auto error = WriteFileAtomically(out, bytes)) throw CliError{*error};
 }
 
 }  // namespace vamora::cli

@@ -2,7 +2,9 @@
 // Reading a project for a vamora-cli command: a .vmr file or its JSON form, with every failure
 // turned into one CliError line that names the file.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "files/project_file.h"
 #include "model/model.h"
@@ -21,6 +23,7 @@ TModel LoadProjectWithSettings(const std::string& path, const UserSettings& user
 /// Writes text to a file (replacing it only once the new one is complete), or to standard
 /// output for "-".
 void WriteOutput(const std::string& out, const std::string& text);
+void WriteOutput(const std::string& out, const std::vector<std::uint8_t>& bytes);
 
 /// The file name's extension with its dot, in lower case ("" when it has none).
 std::string Extension(const std::string& path);

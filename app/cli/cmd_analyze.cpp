@@ -1,25 +1,27 @@
 // vamora-cli analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U]
-// [--json OUT] [--text OUT]: runs the chosen analyses and writes the results JSON. Each analysis
-// has one function that runs it and returns its section; a failed analysis writes
-// {"error": "message"} in its place and the command exits non-zero.
+// [--json OUT] [--text OUT]: runs the chosen analyses and writes the results JSON. Each section
+// is written straight after its analysis, and only when --json is given, as text without a
+// document tree (the results of a large frame would otherwise cost many times their size); a
+// failed analysis writes {"error": "message"} in its place and the command exits non-zero.
 
+#include <cstdint>
 #include <iostream>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <string_view>
+#include <vector>
 
 #include "analyze_dynamic.h"
 #include "cli_command.h"
 #include "cli_project.h"
 #include "model/units.h"
 #include "report/copy_texts.h"
+#include "report/json_stream.h"
 #include "report/results_json.h"
+#include "report/results_json_dynamic.h"
 #include "text_locale.h"
 
 namespace vamora::cli {
 namespace {
-
-using nlohmann::json;
 
 int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     const Args a(args, {"--points", "--units", "--json", "--text", "--step"},
@@ -44,28 +46,46 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
         throw CliError{"--step: the time history has steps 0 .. " +
                        std::to_string(model.Sistem.BrTimeStep)};
 
-    json doc = {{"format", kResultsFormat}};
+    const bool json = a.has("--json");
+    std::vector<std::uint8_t> doc;
+    JsonStream out(
+        [&doc](std::string_view piece) { doc.insert(doc.end(), piece.begin(), piece.end()); });
+    out.BeginObject(JsonStream::Layout::Lines);
+    out.Key("format");
+    out.String(kResultsFormat);
     bool ok = true;
+    // One analysis's outcome: its section (from the model as the analysis left it) or its error.
+    const auto section = [&](const char* key, const AnalysisSection& s,
+                             void (*write)(JsonStream&, const TModel&)) {
+        ok = ok && s.ok;
+        if (!json) return;
+        out.Key(key);
+        if (s.ok) {
+            write(out, model);
+            return;
+        }
+        out.BeginObject();
+        out.Key("error");
+        out.String(s.error);
+        out.EndObject();
+    };
     // With no analysis named, every applicable one runs; --dynamic runs the modal analysis
     // itself when needed.
     const bool none = !a.has("--static") && !a.has("--modal") && !a.has("--dynamic");
-    if (a.has("--static") || (none && StaticApplies(model))) {
-        const AnalysisSection s = AnalyzeStatic(model, context.messages);
-        doc["static"] = s.value;
-        ok = ok && s.ok;
-    }
-    if (a.has("--modal") || (none && ModalApplies(model))) {
-        const AnalysisSection s = AnalyzeModal(model, context.messages);
-        doc["modal"] = s.value;
-        ok = ok && s.ok;
-    }
-    if (a.has("--dynamic") || (none && DynamicApplies(model))) {
-        const AnalysisSection s = AnalyzeDynamic(model, context.messages);
-        doc["dynamic"] = s.value;
-        ok = ok && s.ok;
-    }
+    if (a.has("--static") || (none && StaticApplies(model)))
+        section("static", AnalyzeStatic(model, context.messages), WriteStaticResults);
+    if (a.has("--modal") || (none && ModalApplies(model)))
+        section("modal", AnalyzeModal(model, context.messages), WriteModalResults);
+    if (a.has("--dynamic") || (none && DynamicApplies(model)))
+        section("dynamic", AnalyzeDynamic(model, context.messages), WriteDynamicResults);
+    out.EndObject();
+    out.Flush();
+    doc.push_back('\n');
 
-    if (a.has("--json")) WriteOutput(a.value("--json"), doc.dump(1) + "\n");
+    if (json) {
+        WriteOutput(a.value("--json"), doc);
+        std::vector<std::uint8_t>().swap(doc);
+    }
     if (a.has("--text")) {
         // The texts of the result windows' copy commands, in the display units asked for.
         if (a.has("--units")) model.Sistem.Jedinice = UnitSystemFromName(a.value("--units"));

@@ -5,67 +5,94 @@
 namespace vamora {
 namespace {
 
-using nlohmann::json;
+using Layout = JsonStream::Layout;
 
-/// The first `n` values of a result array (zeros where it is shorter).
-json Values(const TNiz& a, std::size_t n) {
-    json out = json::array();
+/// The first `n` vectors of a result array (zero vectors where it is shorter), on one line.
+void Vectors(JsonStream& out, const TNizVektor6& a, std::size_t n) {
+    static constexpr TVektor6 kZero{};
+    out.BeginArray();
     for (std::size_t k = 0; k < n; ++k)
-        out.push_back(k < a.size() ? a[k] : 0.0);
-    return out;
+        out.NumberArray((k < a.size() ? a[k] : kZero).data(), kZero.size());
+    out.EndArray();
 }
 
-json Vectors(const TNizVektor6& a, std::size_t n) {
-    json out = json::array();
-    for (std::size_t k = 0; k < n; ++k) {
-        const TVektor6 v = k < a.size() ? a[k] : TVektor6{};
-        out.push_back(json(v));
+void Points(JsonStream& out, const std::vector<TTackaDijagrama>& points) {
+    out.BeginArray();
+    for (const TTackaDijagrama& p : points) {
+        out.BeginObject();
+        const std::pair<const char*, double> fields[] = {
+            {"l", p.l}, {"u", p.u}, {"v", p.v}, {"f", p.f}, {"M", p.M}, {"T", p.T}, {"N", p.N}};
+        for (const auto& [key, value] : fields) {
+            out.Key(key);
+            out.Number(value);
+        }
+        out.EndObject();
     }
-    return out;
-}
-
-json Points(const std::vector<TTackaDijagrama>& points) {
-    json out = json::array();
-    for (const TTackaDijagrama& p : points)
-        out.push_back(
-            {{"l", p.l}, {"u", p.u}, {"v", p.v}, {"f", p.f}, {"M", p.M}, {"T", p.T}, {"N", p.N}});
-    return out;
+    out.EndArray();
 }
 
 }  // namespace
 
-json StaticResultsJson(const TModel& m) {
+void WriteStaticResults(JsonStream& out, const TModel& m) {
     const std::size_t nCases = m.SlucajOpterecenja.size();
     const auto n = static_cast<std::size_t>(std::max(m.Sistem.BrAnSl, 0));
-    json columns = json::array();
+    out.BeginObject(Layout::Lines);
+    out.Key("columns");
+    out.BeginArray();
     for (std::size_t k = 0; k < n; ++k) {
         const bool isCase = k < nCases;
         const std::size_t kk = k - nCases;
-        const std::string name = isCase                          ? m.SlucajOpterecenja[k].Naziv
-                                 : kk < m.KombOpterecenja.size() ? m.KombOpterecenja[kk].Naziv
-                                                                 : std::string();
-        columns.push_back({{"name", name}, {"kind", isCase ? "case" : "combination"}});
+        const std::string& name = isCase                          ? m.SlucajOpterecenja[k].Naziv
+                                  : kk < m.KombOpterecenja.size() ? m.KombOpterecenja[kk].Naziv
+                                                                  : std::string();
+        out.BeginObject();
+        out.Key("name");
+        out.String(name);
+        out.Key("kind");
+        out.String(isCase ? "case" : "combination");
+        out.EndObject();
     }
-    json joints = json::array();
-    for (const TCvor& c : m.Konstrukcija.Cvor)
-        joints.push_back({{"u", Values(c.u, n)},
-                          {"v", Values(c.v, n)},
-                          {"fi", Values(c.fi, n)},
-                          {"Rx", Values(c.ReaktSilaX, n)},
-                          {"Ry", Values(c.ReaktSilaY, n)},
-                          {"Rm", Values(c.ReaktSilaM, n)}});
-    json members = json::array();
+    out.EndArray();
+
+    out.Key("joints");
+    out.BeginArray(Layout::Lines);
+    for (const TCvor& c : m.Konstrukcija.Cvor) {
+        out.BeginObject();
+        const std::pair<const char*, const TNiz*> fields[] = {
+            {"u", &c.u},           {"v", &c.v},           {"fi", &c.fi},
+            {"Rx", &c.ReaktSilaX}, {"Ry", &c.ReaktSilaY}, {"Rm", &c.ReaktSilaM}};
+        for (const auto& [key, values] : fields) {
+            out.Key(key);
+            out.NumberArray(*values, n);
+        }
+        out.EndObject();
+    }
+    out.EndArray();
+
+    out.Key("members");
+    out.BeginArray(Layout::Lines);
     for (std::size_t i = 0; i < m.Konstrukcija.Stap.size(); ++i) {
         const TStap& s = m.Konstrukcija.Stap[i];
-        json points = json::array();
+        out.BeginObject(Layout::Lines);
+        out.Key("Fres");
+        Vectors(out, s.Fres, n);
+        out.Key("q");
+        Vectors(out, s.q, n);
+        out.Key("points");
+        out.BeginArray();
         for (std::size_t k = 0; k < n; ++k) {
-            const bool has = i < m.Tacke.size() && k < m.Tacke[i].size();
-            points.push_back(has ? Points(m.Tacke[i][k]) : json::array());
+            if (i < m.Tacke.size() && k < m.Tacke[i].size()) {
+                Points(out, m.Tacke[i][k]);
+            } else {
+                out.BeginArray();
+                out.EndArray();
+            }
         }
-        members.push_back(
-            {{"Fres", Vectors(s.Fres, n)}, {"q", Vectors(s.q, n)}, {"points", points}});
+        out.EndArray();
+        out.EndObject();
     }
-    return {{"columns", columns}, {"joints", joints}, {"members", members}};
+    out.EndArray();
+    out.EndObject();
 }
 
 }  // namespace vamora

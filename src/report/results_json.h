@@ -9,16 +9,16 @@
 //    "members": [{"Fres": [[6 numbers] per column], "q": [[6 numbers] per column],
 //                 "points": [[{"l", "u", "v", "f", "M", "T", "N"} per point] per column]}]}
 
-#include <nlohmann/json.hpp>
-
 #include "model/model.h"
+#include "report/json_stream.h"
 
 namespace vamora {
 
 /// Format name of the results document.
 inline constexpr const char* kResultsFormat = "vamora-results-1";
 
-/// The static section from the model's current static results (BrAnSl columns).
-nlohmann::json StaticResultsJson(const TModel& m);
+/// Writes the static section (one object) from the model's current static results (BrAnSl
+/// columns; missing values are written as zeros, missing diagram points as empty lists).
+void WriteStaticResults(JsonStream& out, const TModel& m);
 
 }  // namespace vamora

@@ -3,19 +3,18 @@
 // m, rad, kN, kNm; joint values in the joints' nodal systems; member end forces as section
 // forces N, T, M at the start, then at the end).
 
-#include <nlohmann/json.hpp>
-
 #include "model/model.h"
+#include "report/json_stream.h"
 
 namespace vamora {
 
-/// {"omega2": [...], "periods": [...], "iterations": n, "massDof": n,
-///  "modes": [{"x": [per joint], "y": [...], "fi": [...]} per mode]}. Empty object without
+/// Writes {"omega2": [...], "periods": [...], "iterations": n, "massDof": n,
+/// "modes": [{"x": [per joint], "y": [...], "fi": [...]} per mode]}; an empty object without
 /// modal results.
-nlohmann::json ModalResultsJson(const TModel& m);
+void WriteModalResults(JsonStream& out, const TModel& m);
 
-/// {"time": [...], "joints": [{"u", "v", "fi", "Rx", "Ry", "Rm"} per joint, each per step],
-///  "members": [{"Fres": [[6 numbers] per step]} per member]}.
-nlohmann::json DynamicResultsJson(const TModel& m);
+/// Writes {"time": [...], "joints": [{"u", "v", "fi", "Rx", "Ry", "Rm"} per joint, each per
+/// step], "members": [{"Fres": [[6 numbers] per step]} per member]}.
+void WriteDynamicResults(JsonStream& out, const TModel& m);
 
 }  // namespace vamora

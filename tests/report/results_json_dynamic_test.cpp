@@ -7,6 +7,7 @@
 
 #include "analysis/time_history.h"
 #include "files/project_file.h"
+#include "report/results_tree_reference.h"
 
 namespace vamora {
 namespace {
@@ -17,13 +18,13 @@ TEST(ResultsJsonDynamic, SectionsOfTheRecordedGroundMotionExample) {
     ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), TModel{});
     ASSERT_EQ(parsed.status, ParseOutcome::Status::Ok) << parsed.detail;
     TModel& m = parsed.project->model;
-    EXPECT_TRUE(ModalResultsJson(m).empty());
+    EXPECT_TRUE(reference::StreamedSection(WriteModalResults, m).empty());
     RecordingMessages msg;
     CountingProgress progress;
     TDinanaliza an;
     ASSERT_TRUE(an.DinamickaAnaliza(m, msg, progress)) << msg.last();
 
-    const nlohmann::json modal = ModalResultsJson(m);
+    const nlohmann::json modal = reference::StreamedSection(WriteModalResults, m);
     const std::size_t modes = m.ModalResults->VALUES.size();
     ASSERT_EQ(modal["omega2"].size(), modes);
     EXPECT_EQ(modal["massDof"], m.ModalResults->SSKMASA);
@@ -33,7 +34,7 @@ TEST(ResultsJsonDynamic, SectionsOfTheRecordedGroundMotionExample) {
         EXPECT_EQ(modal["modes"][k]["x"].size(), m.Konstrukcija.Cvor.size());
     }
 
-    const nlohmann::json dyn = DynamicResultsJson(m);
+    const nlohmann::json dyn = reference::StreamedSection(WriteDynamicResults, m);
     const std::size_t steps = static_cast<std::size_t>(m.Sistem.BrTimeStep) + 1;
     ASSERT_EQ(dyn["time"].size(), steps);
     EXPECT_DOUBLE_EQ(dyn["time"][steps - 1].get<double>(), (steps - 1) * m.Sistem.TimeStep);

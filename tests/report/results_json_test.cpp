@@ -4,6 +4,7 @@
 
 #include "analysis/static_run.h"
 #include "report/results_json.h"
+#include "report/results_tree_reference.h"
 
 namespace vamora {
 namespace {
@@ -28,7 +29,7 @@ TEST(StaticResultsJson, ColumnsJointsMembersAndPoints) {
     CountingProgress progress;
     ASSERT_TRUE(StaticAnalysis(m, msg, progress)) << msg.last();
 
-    const nlohmann::json j = StaticResultsJson(m);
+    const nlohmann::json j = reference::StreamedSection(WriteStaticResults, m);
     EXPECT_EQ(j["columns"], nlohmann::json::parse(R"([{"name": "CASE1", "kind": "case"},
                                                       {"name": "TWICE", "kind": "combination"}])"));
     ASSERT_EQ(j["joints"].size(), 2u);
