@@ -113,8 +113,15 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
     const int fd = CreateTemporary(target, temp);
     if (fd < 0) return ErrnoText("Cannot create file", path, errno);
     bool ok = WriteAll(fd, bytes);
-    // The replacement keeps the permissions of the file it replaces.
-    if (ok && exists) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    // The replacement keeps the permissions of the file it replaces, and its owner and group
+    // where the system allows (the superuser saving someone's file leaves it theirs).
+    if (ok && exists) {
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+            ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // Only the superuser may give a file away: an ordinary user's save makes it theirs.
+        }
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    }
     ok = ok && ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {

@@ -30,10 +30,14 @@ using Bytes = std::vector<std::uint8_t>;
 const Bytes kOld{'o', 'l', 'd'};
 const Bytes kNew{'n', 'e', 'w', '!'};
 
-mode_t ModeOf(const std::string& path) {
+struct stat StatOf(const std::string& path) {
     struct stat st {};
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
-    return st.st_mode;
+    return st;
+}
+
+mode_t ModeOf(const std::string& path) {
+    return StatOf(path).st_mode;
 }
 
 // The names in a folder, so a save can be seen to leave nothing behind.
@@ -59,6 +63,16 @@ TEST(FileSaving, EachKindOfTargetKeepsWhatItIs) {
          [](const ScratchDir& d) {
              WriteBytes(d.file("t"), kOld);
              ::chmod(d.file("t").c_str(), 0640);
+         },
+         true,
+         "",
+         {"t"}},
+        {"someone else's file stays theirs when the superuser saves it",
+         [](const ScratchDir& d) {
+             WriteBytes(d.file("t"), kOld);
+             if (::geteuid() == 0) {
+                 EXPECT_EQ(::chown(d.file("t").c_str(), 4321, 4321), 0);
+             }
          },
          true,
          "",
@@ -90,7 +104,8 @@ TEST(FileSaving, EachKindOfTargetKeepsWhatItIs) {
         ScratchDir dir;
         c.prepare(dir);
         const bool existed = fs::is_regular_file(dir.file("t"));
-        const mode_t before = existed ? ModeOf(dir.file("t")) : 0;
+        struct stat before {};
+        if (existed) before = StatOf(dir.file("t"));
         const auto error = WriteFileAtomically(dir.file("t"), kNew);
         EXPECT_EQ(!error.has_value(), c.saved) << error.value_or("");
         if (error) {
@@ -103,7 +118,10 @@ TEST(FileSaving, EachKindOfTargetKeepsWhatItIs) {
         if (!fs::is_regular_file(dir.file("t"))) continue;
         EXPECT_EQ(ReadBytes(dir.file("t")), c.saved ? kNew : kOld);
         if (existed) {
-            EXPECT_EQ(ModeOf(dir.file("t")) & 07777, before & 07777);
+            const struct stat after = StatOf(dir.file("t"));
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
         }
     }
 }
