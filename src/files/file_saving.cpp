@@ -41,16 +41,16 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
 }
 
 /// A device, a pipe or a socket: written in place, never replaced.
-std::optional<std::string> WriteInPlace(const std::string& target, const std::string& shown,
+std::optional<std::string> WriteInPlace(const std::string& path,
                                         const std::vector<std::uint8_t>& bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return ErrnoText("Cannot open file", shown, errno);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return ErrnoText("Cannot open file", path, errno);
     if (!WriteAll(fd, bytes)) {
         const int error = errno;
         ::close(fd);
-        return ErrnoText("Cannot write file", shown, error);
+        return ErrnoText("Cannot write file", path, error);
     }
-    if (::close(fd) != 0) return ErrnoText("Cannot write file", shown, errno);
+    if (::close(fd) != 0) return ErrnoText("Cannot write file", path, errno);
     return std::nullopt;
 }
 
@@ -98,15 +98,15 @@ void SyncFolderOf(const std::string& target) {
 std::optional<std::string> WriteFileAtomically(const std::string& path,
                                                const std::vector<std::uint8_t>& bytes) {
     namespace fs = std::filesystem;
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return ErrnoText("Cannot write file", path, EISDIR);
+    // Opened by the name given, so links such as /dev/stdout reach what they stand for.
+    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, bytes);
     // Saving through a link replaces the file it points to, not the link.
     std::error_code linkError;
     const std::string target =
         fs::is_symlink(path, linkError) ? fs::weakly_canonical(path, linkError).string() : path;
-
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return ErrnoText("Cannot write file", path, EISDIR);
-    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(target, path, bytes);
     if (exists && PermissionBitsDenyWriting(target, st)) return path + " is read-only";
 
     std::string temp;

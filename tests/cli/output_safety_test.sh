@@ -79,6 +79,9 @@ check "pipe carried the output" cmp -s "$work/from-pipe" "$examples/portal-frame
 "$cli" import "$work/p.json" -o - > "$work/stdout.vmr"
 check "import to standard output" cmp -s "$work/stdout.vmr" "$project"
 check "no file named -" test ! -e ./-
+# /dev/stdout is a link to whatever standard output is, here a pipe: written in place.
+"$cli" export "$work/p.vmr" -o /dev/stdout | cat > "$work/devstdout.json"
+check "export to /dev/stdout through a pipe" cmp -s "$work/devstdout.json" "$examples/portal-frame.json"
 
 # Damaged inputs: one line each, nothing written.
 { cat "$project"; printf 'x'; } > "$work/tail.vmr"
