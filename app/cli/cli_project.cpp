@@ -1,5 +1,7 @@
 #include "cli_project.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <iostream>
 
@@ -29,8 +31,10 @@ std::string OneLine(const std::string& text) {
 
 ParsedProject LoadCliProject(const std::string& path, const TModel& base) {
     std::vector<std::uint8_t> bytes;
-    if (auto error = ReadWholeFile(path, bytes)) throw CliError{*error};
-    if (Extension(path) == ".json") {
+    const bool json = Extension(path) == ".json";
+    if (auto error = json ? ReadWholeFile(path, bytes) : ReadProjectBytes(path, bytes))
+        throw CliError{*error};
+    if (json) {
         ParsedProject p;
         p.model = base;
         if (auto error =
@@ -61,11 +65,21 @@ TModel LoadProjectWithSettings(const std::string& path, const UserSettings& user
     return m;
 }
 
-void WriteOutput(const std::string& out, const std::string& text) {
-    WriteOutput(out, std::vector<std::uint8_t>(text.begin(), text.end()));
+void RefuseOutputOntoInput(const std::string& out, const std::vector<std::string>& inputs) {
+    if (out == "-") return;
+    struct stat target {};
+    if (::stat(out.c_str(), &target) != 0) return;  // a new file is no input
+    for (const std::string& in : inputs) {
+        struct stat source {};
+        // The same file under another name or through a link is the same device and inode.
+        if (in != "-" && ::stat(in.c_str(), &source) == 0 && source.st_dev == target.st_dev &&
+            source.st_ino == target.st_ino)
+            throw CliError{out + " is the input file " + in +
+                           "; the output must go to another file"};
+    }
 }
 
-void WriteOutput(const std::string& out, const std::vector<std::uint8_t>& bytes) {
+void WriteOutputBytes(const std::string& out, const std::vector<std::uint8_t>& bytes) {
     if (out == "-") {
         std::cout.write(reinterpret_cast<const char*>(bytes.data()),
                         static_cast<std::streamsize>(bytes.size()));
@@ -74,6 +88,14 @@ void WriteOutput(const std::string& out, const std::vector<std::uint8_t>& bytes)
         return;
     }
     if (auto error = WriteFileAtomically(out, bytes)) throw CliError{*error};
+}
+
+void WriteOutput(const std::string& out, const std::string& text) {
+    WriteOutputBytes(out, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void WriteOutput(const std::string& out, const std::vector<std::uint8_t>& bytes) {
+    WriteOutputBytes(out, bytes);
 }
 
 }  // namespace vamora::cli

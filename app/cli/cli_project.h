@@ -20,8 +20,15 @@ ParsedProject LoadCliProject(const std::string& path, const TModel& base = TMode
 /// the project's path, as after opening it in the program.
 TModel LoadProjectWithSettings(const std::string& path, const UserSettings& user);
 
-/// Writes text to a file (replacing it only once the new one is complete), or to standard
-/// output for "-".
+/// Refuses (CliError) an output file that is one of the command's input files, whatever names
+/// or links lead to them: writing it would destroy the input. "-" is never a file.
+void RefuseOutputOntoInput(const std::string& out, const std::vector<std::string>& inputs);
+
+/// Writes bytes to a file (replacing it only once the new one is complete; a device or pipe
+/// is written in place), or to standard output for "-".
+void WriteOutputBytes(const std::string& out, const std::vector<std::uint8_t>& bytes);
+
+/// Writes text as WriteOutputBytes does.
 void WriteOutput(const std::string& out, const std::string& text);
 void WriteOutput(const std::string& out, const std::vector<std::uint8_t>& bytes);
 

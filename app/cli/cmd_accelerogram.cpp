@@ -36,6 +36,10 @@ int RunAccelerogram(const std::vector<std::string>& args, CliContext& context) {
                                                      : delimiterName;
     if (delimiter.size() != 1) throw CliError{"--delimiter must be space, tab or one character"};
     const std::string decimal = a.has("--decimal-comma") ? "," : ".";
+    // The output is the project with the record added: writing it back onto the project is
+    // an ordinary save (the old file is replaced only once the new one is complete). Only the
+    // record itself must not be overwritten.
+    RefuseOutputOntoInput(a.required("-o"), {a.required("--read")});
 
     std::vector<std::uint8_t> bytes;
     if (auto error = ReadWholeFile(a.required("--read"), bytes)) throw CliError{*error};
@@ -64,8 +68,7 @@ int RunAccelerogram(const std::vector<std::string>& args, CliContext& context) {
     }
     RecordingMessages refusals;
     if (DefineDynamicLoad(m, slucaj, table, refusals) < 0) throw CliError{refusals.last()};
-    if (auto error = WriteFileAtomically(a.required("-o"), SerializeProject(m, &p.catalogues)))
-        throw CliError{*error};
+    WriteOutputBytes(a.required("-o"), SerializeProject(m, &p.catalogues));
     std::cout << table.size() << " points, " << table.front().Time << " .. " << table.back().Time
               << " s\n";
     return 0;

@@ -27,6 +27,8 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     const Args a(args, {"--points", "--units", "--json", "--text", "--step"},
                  {"--static", "--modal", "--dynamic"});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
+    for (const char* out : {"--json", "--text"})
+        if (a.has(out)) RefuseOutputOntoInput(a.value(out), a.positional());
     if (a.has("--units")) {
         const std::string u = a.value("--units");
         if (UnitSystemFromName(u) < 0)

@@ -50,6 +50,7 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
     const std::string ext = Extension(out);
     if (ext != ".png" && ext != ".svg" && ext != ".pdf")
         throw CliError{"-o: the picture must be a .png, .svg or .pdf file"};
+    RefuseOutputOntoInput(out, a.positional());
     const auto [W, H] = ParseSize(a.value("--size", "800x600"));
     const bool dynamic = a.has("--step");
     if (dynamic && (pic->second == icKonstr || pic->second == icMod))
@@ -107,7 +108,9 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
     }
 
     std::string error;
-    if (!WritePicture(out, model, crtez, W, H, error)) throw CliError{error};
+    std::vector<std::uint8_t> bytes;
+    if (!EncodePicture(out, model, crtez, W, H, bytes, error)) throw CliError{error};
+    WriteOutputBytes(out, bytes);
     return 0;
 }
 

@@ -10,6 +10,7 @@ namespace {
 int RunExport(const std::vector<std::string>& args, CliContext&) {
     const Args a(args, {"-o"}, {});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
+    RefuseOutputOntoInput(a.value("-o", "-"), a.positional());
     const ParsedProject p = LoadCliProject(a.positional()[0]);
     const std::string text = ProjectToJsonText(p.model, p.catalogues);
     WriteOutput(a.value("-o", "-"), text);

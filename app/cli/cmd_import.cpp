@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "cli_command.h"
+#include "cli_project.h"
 #include "files/project_file.h"
 #include "files/project_json.h"
 
@@ -16,6 +17,7 @@ int RunImport(const std::vector<std::string>& args, CliContext&) {
     if (a.positional().size() != 1) throw CliError{"expected one JSON file"};
     const std::string in = a.positional()[0];
     const std::string out = a.required("-o");
+    RefuseOutputOntoInput(out, {in});
     std::string text;
     if (in == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
@@ -28,8 +30,7 @@ int RunImport(const std::vector<std::string>& args, CliContext&) {
     ProjectCatalogues catalogues;
     if (auto error = ProjectFromJsonText(text, model, catalogues))
         throw CliError{in + ": " + *error};
-    if (auto error = WriteFileAtomically(out, SerializeProject(model, &catalogues)))
-        throw CliError{*error};
+    WriteOutputBytes(out, SerializeProject(model, &catalogues));
     return 0;
 }
 

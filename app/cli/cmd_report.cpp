@@ -38,6 +38,7 @@ int RunReport(const std::vector<std::string>& args, CliContext& context) {
     const Args a(args, {"-o", "--units", "--step"}, {});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
     const std::string out = a.required("-o");
+    RefuseOutputOntoInput(out, a.positional());
     const std::string ext = out == "-" ? ".txt" : Extension(out);
     if (ext == ".pdf")
         throw CliError{"PDF output of the report is not available yet; write .rtf or .txt"};

@@ -110,10 +110,12 @@ void EnsureRuntimeDir() {
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
 }
 
-void usage() {
-    std::cerr << "usage:\n";
+/// The list of commands: on standard output when asked for, on standard error after a
+/// mistake.
+void usage(std::ostream& out = std::cerr) {
+    out << "usage:\n";
     for (const auto& c : Commands())
-        std::cerr << "  vamora-cli " << c.usage << '\n';
+        out << "  vamora-cli " << c.usage << '\n';
 }
 
 }  // namespace
@@ -143,8 +145,9 @@ int main(int argc, char** argv) {
     }
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
-        usage();
-        return 0;
+        usage(std::cout);
+        std::cout.flush();
+        return std::cout ? 0 : 1;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
 

@@ -1,5 +1,6 @@
 #include "draw/picture_export.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -34,52 +35,60 @@ QImage RenderImage(TModel& model, TCrtez& crtez, int W, int H, double dpr) {
     return image;
 }
 
-bool WritePicture(const std::string& path, TModel& model, TCrtez& crtez, int W, int H,
-                  std::string& error) {
-    const QString file = QString::fromStdString(path);
-    const QString ext = QFileInfo(file).suffix().toLower();
+bool EncodePicture(const std::string& path, TModel& model, TCrtez& crtez, int W, int H,
+                   std::vector<std::uint8_t>& bytes, std::string& error) {
+    const QString ext = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    QByteArray data;
+    QBuffer file(&data);
+    file.open(QIODevice::WriteOnly);
+    // The encoded picture is handed over only when it is complete.
+    auto done = [&] {
+        file.close();
+        bytes.assign(data.begin(), data.end());
+        return true;
+    };
     if (W <= 0 || H <= 0) {
         error = "picture size must be positive";
         return false;
     }
     if (ext == QLatin1String("png")) {
-        if (!RenderImage(model, crtez, W, H).save(file, "PNG")) {
-            error = "cannot write " + path;
+        if (!RenderImage(model, crtez, W, H).save(&file, "PNG")) {
+            error = "cannot encode " + path;
             return false;
         }
-        return true;
+        return done();
     }
     if (ext == QLatin1String("svg")) {
         QSvgGenerator svg;
-        svg.setFileName(file);
+        svg.setOutputDevice(&file);
         svg.setSize(QSize(W, H));
         svg.setViewBox(QRect(0, 0, W, H));
         svg.setResolution(96);  // CSS pixels: the picture shows at W x H
         svg.setTitle(QStringLiteral("Vamora"));
         QPainter painter;
         if (!painter.begin(&svg)) {
-            error = "cannot write " + path;
+            error = "cannot encode " + path;
             return false;
         }
         painter.fillRect(QRect(0, 0, W, H), Qt::white);
         DrawStructure(painter, model, crtez, PictureParams(W, H));
         painter.end();
-        return true;
+        return done();
     }
     if (ext == QLatin1String("pdf")) {
-        QPdfWriter pdf(file);
+        QPdfWriter pdf(&file);
         pdf.setResolution(72);  // one device pixel per point: the page is W x H points
         pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(W, H), QPageSize::Point),
                                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         pdf.setCreator(QStringLiteral("Vamora"));
         QPainter painter;
         if (!painter.begin(&pdf)) {
-            error = "cannot write " + path;
+            error = "cannot encode " + path;
             return false;
         }
         DrawStructure(painter, model, crtez, PictureParams(W, H));
         painter.end();
-        return true;
+        return done();
     }
     error = "unknown picture format '" + ext.toStdString() + "' (use .png, .svg or .pdf)";
     return false;

@@ -88,15 +88,29 @@ std::vector<std::uint8_t> SerializeProject(const TModel& model,
 std::vector<std::uint8_t> SerializeProjectLayout(const TModel& model, int version,
                                                  const ProjectCatalogues* catalogues = nullptr);
 
-/// Writes bytes to `path` safely: into a temporary file in the same folder, flushed, then
-/// renamed over the target, so a failure never destroys the previous file. Returns the
-/// platform's error text on failure.
+/// Writes bytes to `path` safely: into a new temporary file with an unpredictable name in the
+/// same folder, synced to the disk, then renamed over the target (which keeps its
+/// permissions), so a failure never destroys the previous file. A target that exists and is
+/// not a regular file (a device, a pipe) is written in place instead; a regular target whose
+/// permission bits deny writing is refused with "PATH is read-only". Returns the error text
+/// on failure.
 std::optional<std::string> WriteFileAtomically(const std::string& path,
                                                const std::vector<std::uint8_t>& bytes);
 
 /// Writes the project to `path`; returns the platform's error text on failure. A model the
 /// reader would refuse (a value beyond its field, a broken reference) is not written.
 std::optional<std::string> WriteProject(const TModel& model, const std::string& path);
+
+/// The size of the largest project file whose head (signature and the counts of block A)
+/// is the one given: every other count at its largest and every value in its longest form.
+/// None when the head is not that of a project file.
+std::optional<std::uint64_t> LargestProjectBytes(const std::uint8_t* head, std::size_t size);
+
+/// Reads a project file: its head first, and then no more than the largest project that head
+/// allows, so a file or stream beyond it is refused unread. A head that is no project's is
+/// returned alone for the parser to name what is wrong. Returns the error text on failure.
+std::optional<std::string> ReadProjectBytes(const std::string& path,
+                                            std::vector<std::uint8_t>& out);
 
 /// Reads a whole file; returns the platform's error text on failure. With `maxBytes` only the
 /// first bytes are read.

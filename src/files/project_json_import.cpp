@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <set>
+#include <vector>
 
 #include "files/project_json.h"
 #include "files/project_references.h"
@@ -389,12 +391,43 @@ std::optional<std::string> ProjectFromJson(const Json& json, TModel& out,
 
 std::optional<std::string> ProjectFromJsonText(const std::string& text, TModel& out,
                                                ProjectCatalogues& catalogues) {
+    // The parser keeps the last of two equal keys; which value the author meant is unknowable,
+    // so a repeated key makes the text invalid. Each open object remembers its keys.
+    struct Level {
+        bool object = false;
+        std::set<std::string> keys;
+        std::string key;  // the member being read
+    };
+    std::vector<Level> open;
+    std::optional<std::string> duplicate;
+    auto where = [&] {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < open.size(); ++i)
+            path += open[i].object ? "/" + open[i].key : "/[]";
+        return path.empty() ? std::string("/") : path;
+    };
+    const Json::parser_callback_t watch = [&](int, nlohmann::json::parse_event_t event,
+                                              Json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        if (event == E::object_start || event == E::array_start) {
+            open.push_back({event == E::object_start, {}, {}});
+        } else if (event == E::object_end || event == E::array_end) {
+            if (!open.empty()) open.pop_back();
+        } else if (event == E::key && !open.empty() && !duplicate) {
+            Level& level = open.back();
+            level.key = parsed.get<std::string>();
+            if (!level.keys.insert(level.key).second)
+                duplicate = "duplicate key \"" + level.key + "\" in " + where();
+        }
+        return true;
+    };
     Json j;
     try {
-        j = Json::parse(text);
+        j = Json::parse(text, watch);
     } catch (const nlohmann::json::exception& e) {
         return std::string("invalid JSON: ") + e.what();
     }
+    if (duplicate) return "invalid JSON: " + *duplicate;
     return ProjectFromJson(j, out, catalogues);
 }
 

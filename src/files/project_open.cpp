@@ -12,8 +12,10 @@ namespace vamora {
 namespace {
 
 void FailOpen(TModel& model, const std::string& path, const std::string& signature,
-              Messages& messages) {
-    messages.error("Error during opening file!\r\n" + path + "\r\n" + Cp1250ToUtf8(signature));
+              Messages& messages, const std::string& reason = "") {
+    // The reason, when the reader knows one, tells the user what in the file is wrong.
+    messages.error("Error during opening file!\r\n" + path + "\r\n" + Cp1250ToUtf8(signature) +
+                   (reason.empty() ? "" : "\r\n" + reason));
     ResetToDefaultProject(model);
 }
 
@@ -33,7 +35,7 @@ OpenResult OpenProject(TModel& model, const std::string& path, const SettingsSto
                          Cp1250ToUtf8(SignatureOf(bytes.data(), bytes.size())));
         return result;
     }
-    if (auto error = ReadWholeFile(path, bytes)) {
+    if (auto error = ReadProjectBytes(path, bytes)) {
         messages.error(*error);
         return result;
     }
@@ -45,7 +47,7 @@ OpenResult OpenProject(TModel& model, const std::string& path, const SettingsSto
     }
     result.signatureAccepted = true;
     if (parsed.status != ParseOutcome::Status::Ok || !parsed.project) {
-        FailOpen(model, path, parsed.signature, messages);
+        FailOpen(model, path, parsed.signature, messages, parsed.detail);
         return result;
     }
     ParsedProject& p = *parsed.project;

@@ -145,7 +145,7 @@ void ReadBlockB(TaggedReader& r, TBetEx& b) {
 }
 
 std::vector<CatalogueRecord> ReadCatalogue(TaggedReader& r, const char* what, int valueCount) {
-    const int n = r.readCount(what, kMinStr + static_cast<std::size_t>(valueCount) * kMinReal);
+    const int n = r.readCount16(what, kMinStr + static_cast<std::size_t>(valueCount) * kMinReal);
     std::vector<CatalogueRecord> list(static_cast<std::size_t>(n));
     for (auto& rec : list) {
         rec.name = r.readString("catalogue name");
@@ -193,7 +193,7 @@ void ReadBlockD(TaggedReader& r, TModel& m) {
     m.DinamickoOpterecenje.assign(static_cast<std::size_t>(n), TDinamickoOpterecenje{});
     for (auto& d : m.DinamickoOpterecenje) {
         d.Naziv = r.readString("dynamic load name");
-        const int points = r.readCount("dynamic load point count", 2 * kMinReal);
+        const int points = r.readCount16("dynamic load point count", 2 * kMinReal);
         d.Time.resize(static_cast<std::size_t>(points));
         d.Value.resize(static_cast<std::size_t>(points));
         for (std::size_t k = 0; k < d.Time.size(); ++k) {
@@ -273,6 +273,14 @@ ParseOutcome ParseProject(const std::uint8_t* data, std::size_t size, const TMod
         out.status = ParseOutcome::Status::Damaged;
         out.detail = std::string("block ") + block + ": " + e.what() + " at byte " +
                      std::to_string(e.offset);
+        return out;
+    }
+    // The last block of the version ends the file: anything after it is not a project of this
+    // version (a file appended to, or two files joined).
+    if (r.remaining() != 0) {
+        out.status = ParseOutcome::Status::Damaged;
+        out.detail = std::to_string(r.remaining()) +
+                     " bytes after the end of the project at byte " + std::to_string(r.offset());
         return out;
     }
     SyncCounters(p.model);

@@ -1,5 +1,4 @@
-// Writing the project file: the tagged values of blocks A to E, and a safe replacement of the
-// file on disk.
+// Writing the project file: the tagged values of blocks A to E, and reading a file whole.
 
 #include <algorithm>
 #include <cerrno>
@@ -177,42 +176,6 @@ std::vector<std::uint8_t> SerializeProjectLayout(const TModel& model, int versio
 std::vector<std::uint8_t> SerializeProject(const TModel& model,
                                            const ProjectCatalogues* catalogues) {
     return SerializeProjectLayout(model, 28, catalogues);
-}
-
-std::optional<std::string> WriteFileAtomically(const std::string& path,
-                                               const std::vector<std::uint8_t>& bytes) {
-    namespace fs = std::filesystem;
-    // Replacing a link replaces the file it points to, not the link.
-    std::error_code linkError;
-    const std::string target =
-        fs::is_symlink(path, linkError) ? fs::weakly_canonical(path, linkError).string() : path;
-    const std::string temp = target + ".saving~";
-    errno = 0;
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return ErrnoText("Cannot create file", path);
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = ok && std::fflush(f) == 0;
-    int error = ok ? 0 : errno;
-    if (std::fclose(f) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        errno = error != 0 ? error : EIO;
-        std::string text = ErrnoText("Cannot write file", path);
-        std::remove(temp.c_str());
-        return text;
-    }
-    std::error_code ec;
-    // The new file keeps the permissions of the one it replaces.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return "Cannot write file " + path + ": " + ec.message();
-    }
-    return std::nullopt;
 }
 
 std::optional<std::string> WriteProject(const TModel& model, const std::string& path) {

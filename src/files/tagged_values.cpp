@@ -76,6 +76,13 @@ void TaggedReader::need(std::size_t count, const char* what) const {
     if (count > size_ - pos_) fail(std::string(what) + ": unexpected end of file", start_);
 }
 
+void TaggedReader::limit(std::size_t stringBytes, const char* what) const {
+    if (stringBytes > kMaxStringBytes)
+        fail(std::string(what) + ": string longer than " + std::to_string(kMaxStringBytes) +
+                 " bytes",
+             start_);
+}
+
 std::uint64_t TaggedReader::takeLE(int count, const char* what) {
     need(static_cast<std::size_t>(count), what);
     std::uint64_t v = 0;
@@ -176,6 +183,7 @@ bool TaggedReader::readBool(const char* what) {
 std::string TaggedReader::readString(const char* what) {
     const auto t = static_cast<ValueTag>(tag(what));
     auto bytes = [&](std::size_t n) {
+        limit(n, what);
         need(n, what);
         std::string s(reinterpret_cast<const char*>(data_ + pos_), n);
         pos_ += n;
@@ -190,6 +198,7 @@ std::string TaggedReader::readString(const char* what) {
             return SanitizeUtf8(bytes(static_cast<std::size_t>(takeLE(4, what))));
         case ValueTag::WideString: {
             const auto units = static_cast<std::size_t>(takeLE(4, what));
+            limit(2 * units, what);
             need(2 * units, what);
             std::u16string w(units, u'\0');
             for (std::size_t i = 0; i < units; ++i)

@@ -10,6 +10,10 @@
 
 namespace vamora {
 
+/// Longest string payload the reader accepts, in bytes (UTF-16 counts two a unit). Names and
+/// header lines are short; the limit keeps the largest possible file of given counts finite.
+inline constexpr std::size_t kMaxStringBytes = 65536;
+
 /// Tag bytes of the project file.
 enum class ValueTag : std::uint8_t {
     Int8 = 2,
@@ -76,7 +80,7 @@ public:
     /// Extended (rounded to nearest), Double, Int64 or any integer tag.
     double readReal(const char* what);
     bool readBool(const char* what);
-    /// Any string form; the result is valid UTF-8.
+    /// Any string form of at most kMaxStringBytes bytes; the result is valid UTF-8.
     std::string readString(const char* what);
 
     std::size_t offset() const { return pos_; }
@@ -86,6 +90,7 @@ private:
     std::uint8_t tag(const char* what);
     std::uint64_t takeLE(int count, const char* what);
     void need(std::size_t count, const char* what) const;
+    void limit(std::size_t stringBytes, const char* what) const;
     void checkCount(std::int64_t count, const char* what, std::size_t minBytesEach) const;
     [[noreturn]] void fail(const std::string& text, std::size_t at) const;
 

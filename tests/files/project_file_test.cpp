@@ -165,6 +165,7 @@ TEST(ProjectFile, ForeignSignatureIsRefusedAndTheModelUntouched) {
 struct Damage {
     const char* what;
     std::function<Bytes()> bytes;
+    const char* reason = "";  // a part of the reason the message gives, where it matters
 };
 
 Bytes WithJointRestraint(std::int32_t rx) {
@@ -253,6 +254,29 @@ TEST(ProjectFile, DamagedFilesLeaveTheDefaultProjectAndTheMessage) {
              b.insert(b.begin() + 10, huge.begin(), huge.end());
              return b;
          }},
+        {"bytes after block E",
+         [&] {
+             Bytes b = good;
+             b.push_back(0);
+             return b;
+         },
+         "1 bytes after the end of the project at byte"},
+        {"a newer block after an older layout's last one",
+         [] {
+             // A "VAMORA20" file followed by the blocks it does not have.
+             Bytes b = SerializeProject(RichModel());
+             b[8] = '2';
+             b[9] = '0';
+             return b;
+         },
+         "bytes after the end of the project at byte"},
+        {"string longer than any stored name",
+         [] {
+             TModel m = RichModel();
+             m.SlucajOpterecenja[0].Naziv = std::string(kMaxStringBytes + 1, 'A');
+             return SerializeProject(m);
+         },
+         "load case name: string longer than"},
         {"negative combination count",
          [&] {
              Bytes b = good;
@@ -270,8 +294,12 @@ TEST(ProjectFile, DamagedFilesLeaveTheDefaultProjectAndTheMessage) {
         ExpectDefaultProject(f.model);
         ASSERT_EQ(f.messages.entries.size(), 1u);
         EXPECT_EQ(f.messages.entries[0].kind, MessageKind::Error);
-        EXPECT_EQ(f.messages.last(),
-                  "Error during opening file!\r\n" + f.dir.file("p.vmr") + "\r\nVAMORA28");
+        // The message names the file, its signature and then what is wrong.
+        const std::string head = "Error during opening file!\r\n" + f.dir.file("p.vmr") +
+                                 "\r\nVAMORA" + (c.bytes()[9] == '0' ? "20" : "28") + "\r\n";
+        EXPECT_EQ(f.messages.last().rfind(head, 0), 0u) << f.messages.last();
+        EXPECT_GT(f.messages.last().size(), head.size());
+        EXPECT_NE(f.messages.last().find(c.reason), std::string::npos) << f.messages.last();
     }
 }
 

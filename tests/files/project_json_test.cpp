@@ -88,8 +88,12 @@ TEST(ProjectJson, FirstProblemIsReportedWithItsPath) {
          "Opterecenje[0].SlucajOpt: load case index 1 out of range 0..0"},
         {R"({"X":3,"Y":0}],"DinamickoOpterecenje":[{"Time":[0,1],"Value":[0]}]})",
          "DinamickoOpterecenje[0].Value: expected as many values as times"},
+        // The parser would keep the last of two equal keys and lose the first in silence.
         {R"({"X":3,"Y":0}],"TipStapa":[{"Tip":1,"ABpresjek":{}}]})",
-         "TipStapa[0].ABpresjek: only a type with Tip 0 has a section"},
+         "invalid JSON: duplicate key \"TipStapa\" in /"},
+        {R"({"X":3,"Y":0,"X":4}]})", "invalid JSON: duplicate key \"X\" in /Cvor/[]"},
+        {R"({"X":3,"Y":0}],"Sistem":{"sHeader":["a","b"],"sHeader":["c","d"]}})",
+         "invalid JSON: duplicate key \"sHeader\" in /Sistem"},
         {R"({"X":3,"Y":0}],"Sistem":{"sHeader":["a"]}})", "Sistem.sHeader: expected two strings"},
         {R"({"X":3,"Y":0}],"KatalogBeton":[{"name":"C","values":[1,2,3]}]})",
          "KatalogBeton[0].values: expected 4 numbers"},
@@ -103,6 +107,12 @@ TEST(ProjectJson, FirstProblemIsReportedWithItsPath) {
     }
     TModel m;
     ProjectCatalogues cat;
+    std::string withSection = head;
+    const std::string types = R"("TipStapa":[{}])";
+    withSection.replace(withSection.find(types), types.size(),
+                        R"("TipStapa":[{"Tip":1,"ABpresjek":{}}])");
+    EXPECT_EQ(*ProjectFromJsonText(withSection + R"({"X":3,"Y":0}]})", m, cat),
+              "TipStapa[0].ABpresjek: only a type with Tip 0 has a section");
     EXPECT_EQ(*ProjectFromJsonText(R"({"format":"other"})", m, cat),
               "format: expected \"vamora-project-1\"");
     EXPECT_EQ(ProjectFromJsonText("{\"format\":", m, cat)->rfind("invalid JSON", 0), 0u);

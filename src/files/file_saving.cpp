@@ -1,0 +1,143 @@
+// Saving a file so that a failure never destroys what was there: the new content goes to a
+// fresh temporary file in the target's folder, reaches the disk, and only then takes the
+// target's name. Targets that are not regular files (a device, a pipe) are written directly,
+// since renaming over them would replace the device or pipe itself.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include "files/project_file.h"
+
+namespace vamora {
+
+namespace {
+
+std::string ErrnoText(const char* action, const std::string& path, int error) {
+    return std::string(action) + " " + path + ": " + std::strerror(error);
+}
+
+/// Writes every byte to `fd`; false with errno set on failure.
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+/// A device, a pipe or a socket: written in place, never replaced.
+std::optional<std::string> WriteInPlace(const std::string& path,
+                                        const std::vector<std::uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return ErrnoText("Cannot open file", path, errno);
+    if (!WriteAll(fd, bytes)) {
+        const int error = errno;
+        ::close(fd);
+        return ErrnoText("Cannot write file", path, error);
+    }
+    if (::close(fd) != 0) return ErrnoText("Cannot write file", path, errno);
+    return std::nullopt;
+}
+
+/// Whether the permission bits of `st` deny writing to whoever runs the program. The owner,
+/// group and other bits are taken as the system would; the superuser, whom the system never
+/// refuses, is held to the file's bits all the same, so a file marked read-only stays so.
+bool PermissionBitsDenyWriting(const std::string& target, const struct stat& st) {
+    if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+/// Creates a new file beside `target` with an unpredictable name, exclusively and without
+/// following a link planted there. Returns the descriptor (-1 with errno set) and the name.
+int CreateTemporary(const std::string& target, std::string& name) {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(12, 'x');
+        for (char& c : suffix)
+            c = kLetters[entropy() % (sizeof kLetters - 1)];
+        name = target;
+        name.append(1, '.').append(suffix).append(".saving~");
+        const int fd =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+/// Makes a completed rename durable: the folder's entry reaches the disk too. A file system
+/// that cannot sync a folder has nothing more to do, so its failure is not an error.
+void SyncFolderOf(const std::string& target) {
+    const std::filesystem::path parent = std::filesystem::path(target).parent_path();
+    const int fd =
+        ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> WriteFileAtomically(const std::string& path,
+                                               const std::vector<std::uint8_t>& bytes) {
+    namespace fs = std::filesystem;
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return ErrnoText("Cannot write file", path, EISDIR);
+    // Opened by the name given, so links such as /dev/stdout reach what they stand for.
+    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, bytes);
+    // Saving through a link replaces the file it points to, not the link.
+    std::error_code linkError;
+    const std::string target =
+        fs::is_symlink(path, linkError) ? fs::weakly_canonical(path, linkError).string() : path;
+    if (exists && PermissionBitsDenyWriting(target, st)) return path + " is read-only";
+
+    std::string temp;
+    const int fd = CreateTemporary(target, temp);
+    if (fd < 0) return ErrnoText("Cannot create file", path, errno);
+    bool ok = WriteAll(fd, bytes);
+    // The replacement keeps the permissions of the file it replaces, and its owner and group
+    // where the system allows (the superuser saving someone's file leaves it theirs).
+    if (ok && exists) {
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+            ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // Only the superuser may give a file away: an ordinary user's save makes it theirs.
+        }
+        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return ErrnoText("Cannot write file", path, error != 0 ? error : EIO);
+    }
+    SyncFolderOf(target);
+    return std::nullopt;
+}
+
+}  // namespace vamora
