@@ -231,6 +231,22 @@ bool CheckTimeHistoryInputs(const TModel& m, Messages& msg) {
         msg.error("Number of time steps must be between 1 and 32767.");
         return false;
     }
+    // The time points are k * TimeStep; the last one must still be a number.
+    if (!std::isfinite(s.TimeStep * s.BrTimeStep)) {
+        msg.error("Time step is too large: the last time point is beyond the range of numbers.");
+        return false;
+    }
+    if (s.DinLoadType != 0 && s.DinLoadType != 1) {
+        msg.error("Dynamic load type " + std::to_string(s.DinLoadType) +
+                  " is neither 0 (Load) nor 1 (Acceleration).");
+        return false;
+    }
+    // The ground moves one way only; a second record would be added to the first in silence.
+    if (s.DinLoadType == 1 && m.DinamickoOpterecenje.size() > 1) {
+        msg.error("Only one ground acceleration can be defined; the project holds " +
+                  std::to_string(m.DinamickoOpterecenje.size()) + ".");
+        return false;
+    }
     for (std::size_t i = 0; i < m.DinamickoOpterecenje.size(); ++i) {
         const auto& d = m.DinamickoOpterecenje[i];
         const std::string name = "Dynamic load " + std::to_string(i);
