@@ -3,6 +3,8 @@
 // `vamora-cli analyze` one function per analysis that runs it and returns its section of the
 // results JSON, or {"error": message} when it failed.
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "model/messages.h"
@@ -29,7 +31,8 @@ AnalysisSection AnalyzeStatic(TModel& m, Messages& messages);
 /// Runs the modal analysis (the project's number of modes); the "modal" section.
 AnalysisSection AnalyzeModal(TModel& m, Messages& messages);
 /// Runs the time history (the modal analysis first when no current modal results exist);
-/// the "dynamic" section.
-AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages);
+/// the "dynamic" section. `memoryLimit`: the most bytes the run may plan to hold, 0 for the
+/// default (half the physical memory).
+AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages, std::uint64_t memoryLimit = 0);
 
 }  // namespace vamora::cli

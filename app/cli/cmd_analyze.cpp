@@ -1,8 +1,11 @@
 // vamora-cli analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U]
-// [--json OUT] [--text OUT]: runs the chosen analyses and writes the results JSON. Each analysis
-// has one function that runs it and returns its section; a failed analysis writes
+// [--json OUT] [--text OUT] [--memory-limit MB]: runs the chosen analyses and writes the results
+// JSON. Each analysis has one function that runs it and returns its section; a failed analysis
+// writes
 // {"error": "message"} in its place and the command exits non-zero.
 
+#include <cmath>
+#include <cstdint>
 #include <iostream>
 #include <string>
 
@@ -22,7 +25,7 @@ namespace {
 using nlohmann::json;
 
 int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
-    const Args a(args, {"--points", "--units", "--json", "--text", "--step"},
+    const Args a(args, {"--points", "--units", "--json", "--text", "--step", "--memory-limit"},
                  {"--static", "--modal", "--dynamic"});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
     if (a.has("--units")) {
@@ -44,6 +47,16 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
         throw CliError{"--step: the time history has steps 0 .. " +
                        std::to_string(model.Sistem.BrTimeStep)};
 
+    // --memory-limit MB: the most memory the time history may plan to hold (default: half the
+    // physical memory).
+    std::uint64_t memoryLimit = 0;
+    if (a.has("--memory-limit")) {
+        const double mb = ParseRealArg(a.value("--memory-limit"), "--memory-limit");
+        if (!(mb >= 1) || !std::isfinite(mb))
+            throw CliError{"--memory-limit: must be a number of megabytes, at least 1"};
+        memoryLimit = mb >= 0x1p43 ? UINT64_MAX : static_cast<std::uint64_t>(mb * 1048576);
+    }
+
     json doc = {{"format", kResultsFormat}};
     bool ok = true;
     // With no analysis named, every applicable one runs; --dynamic runs the modal analysis
@@ -60,7 +73,7 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
         ok = ok && s.ok;
     }
     if (a.has("--dynamic") || (none && DynamicApplies(model))) {
-        const AnalysisSection s = AnalyzeDynamic(model, context.messages);
+        const AnalysisSection s = AnalyzeDynamic(model, context.messages, memoryLimit);
         doc["dynamic"] = s.value;
         ok = ok && s.ok;
     }
@@ -83,7 +96,7 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
 const CommandRegistrar kAnalyze{
     {"analyze",
      "analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U] [--json OUT] "
-     "[--text OUT [--step K]]",
+     "[--text OUT [--step K]] [--memory-limit MB]",
      RunAnalyze}};
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "model/editing.h"
 #include "model/invalidation.h"
+#include "model/text_table_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,38 +132,6 @@ bool ChangeDynamicLoad(TModel& m, int index, int slucaj, const std::vector<TTime
     Din_PostaviPromjenjeno(m, false);
     m.Sistem.Promjenjen = true;
     return true;
-}
-
-std::vector<TTimeValue> ReadTimeFunction(const TextTable& table, TimeFunctionLayout layout,
-                                         double interval) {
-    std::vector<TTimeValue> points;
-    const std::size_t first = static_cast<std::size_t>(std::max(table.StartFromLine, 0));
-    for (std::size_t li = first; li < table.dText.size(); ++li) {
-        const auto& fields = table.dText[li];
-        if (layout == TimeFunctionLayout::TimeValue) {
-            if (fields.size() < 2) continue;
-            const auto t = ReadNumberField(fields[0], table.DecChar);
-            const auto v = ReadNumberField(fields[1], table.DecChar);
-            if (t && v) points.push_back({*t, *v});
-        } else {
-            for (const auto& f : fields) {
-                const auto v = ReadNumberField(f, table.DecChar);
-                if (!v) continue;
-                // k * interval, not a running sum, so that late points carry no drift.
-                const double t = static_cast<double>(points.size()) * interval;
-                points.push_back({t, *v});
-            }
-        }
-    }
-    return points;
-}
-
-std::vector<TTimeValue> ImportTimeFunctionText(const std::string& text,
-                                               const std::string& delimiter,
-                                               const std::string& decimalChar,
-                                               TimeFunctionLayout layout, double interval) {
-    return ReadTimeFunction(ParseTextTable(SplitTrimmedLines(text), delimiter, decimalChar), layout,
-                            interval);
 }
 
 void ScaleTimeFunction(std::vector<TTimeValue>& table, double factor) {
