@@ -12,21 +12,47 @@ using Complex = std::complex<long double>;
 constexpr long double kSeriesBelow = 1.0L;
 constexpr int kSeriesTerms = 26;  // 1 / 27! is far below the long double epsilon
 
-/// E0(z) = (1 - e^(-z)) / z = sum (-z)^n / (n + 1)!;
-/// E1(z) = (1 - e^(-z) (1 + z)) / z^2 = sum (n + 1) (-z)^n / (n + 2)!.
+/// Series coefficients: E0(z) = sum a_n (-z)^n, a_n = 1 / (n + 1)!;
+/// E1(z) = sum b_n (-z)^n, b_n = (n + 1) / (n + 2)!.
+struct SeriesCoefficients {
+    long double a[kSeriesTerms], b[kSeriesTerms];
+};
+constexpr SeriesCoefficients MakeCoefficients() {
+    SeriesCoefficients c{};
+    long double factorial = 1;  // (n + 1)!
+    for (int n = 0; n < kSeriesTerms; ++n) {
+        c.a[n] = 1 / factorial;
+        factorial *= n + 2;
+        c.b[n] = (n + 1) / factorial;
+    }
+    return c;
+}
+constexpr SeriesCoefficients kCoefficients = MakeCoefficients();
+
+/// E0(z) = (1 - e^(-z)) / z and E1(z) = (1 - e^(-z) (1 + z)) / z^2, Re z >= 0.
 void SegmentIntegrals(Complex z, Complex& e0, Complex& e1) {
-    if (std::abs(z) < kSeriesBelow) {
-        e0 = 0;
-        e1 = 0;
-        Complex power = 1;             // (-z)^n
-        long double factorial = 1.0L;  // (n + 1)!
-        for (int n = 0; n < kSeriesTerms; ++n) {
-            const long double next = factorial * (n + 2);  // (n + 2)!
-            e0 += power / factorial;
-            e1 += power * static_cast<long double>(n + 1) / next;
-            power *= -z;
-            factorial = next;
+    const long double r = std::abs(z);
+    if (r < kSeriesBelow) {
+        // Only the terms above 1e-21 (|E0| > 0.6 and |E1| > 0.2 here): few for short steps.
+        int terms = 1;
+        for (long double bound = r; terms < kSeriesTerms && bound * kCoefficients.a[terms] > 1e-21L;
+             bound *= r)
+            ++terms;
+        // Horner in w = -z, the products written out (z is finite and small here, so the
+        // infinity rules of the library's complex product are not needed).
+        const long double wr = -z.real(), wi = -z.imag();
+        long double ar = kCoefficients.a[terms - 1], ai = 0;
+        long double br = kCoefficients.b[terms - 1], bi = 0;
+        for (int n = terms - 2; n >= 0; --n) {
+            const long double ar1 = ar * wr - ai * wi + kCoefficients.a[n];
+            ai = ar * wi + ai * wr;
+            ar = ar1;
+            const long double br1 = br * wr - bi * wi + kCoefficients.b[n];
+            bi = br * wi + bi * wr;
+            br = br1;
         }
+        e0 = Complex(ar, ai);
+        e1 = Complex(br, bi);
         return;
     }
     // Re z >= 0, so |e^(-z)| <= 1: nothing here can overflow.
