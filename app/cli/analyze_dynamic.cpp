@@ -68,10 +68,11 @@ AnalysisSection AnalyzeModal(TModel& m, Messages& messages) {
     return {true, {}};
 }
 
-AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages) {
+AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages, std::uint64_t memoryLimit) {
     LastProblem capture(messages);
     CountingProgress progress;
     TDinanaliza an;
+    an.MemoryLimit = memoryLimit;
     if (!an.DinamickaAnaliza(m, capture, progress))
         return Failed(capture, "the dynamic analysis failed");
     return {true, {}};

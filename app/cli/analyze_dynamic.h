@@ -4,6 +4,7 @@
 // (with the message of its failure). The results JSON is written from the model afterwards,
 // only when it is asked for.
 
+#include <cstdint>
 #include <string>
 
 #include "model/messages.h"
@@ -30,7 +31,9 @@ bool DynamicApplies(const TModel& m);
 AnalysisSection AnalyzeStatic(TModel& m, Messages& messages);
 /// Runs the modal analysis (the project's number of modes).
 AnalysisSection AnalyzeModal(TModel& m, Messages& messages);
-/// Runs the time history (the modal analysis first when no current modal results exist).
-AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages);
+/// Runs the time history (the modal analysis first when no current modal results exist);
+/// `memoryLimit`: the most bytes the run may plan to hold, 0 for the
+/// default (half the physical memory).
+AnalysisSection AnalyzeDynamic(TModel& m, Messages& messages, std::uint64_t memoryLimit = 0);
 
 }  // namespace vamora::cli

@@ -8,6 +8,7 @@
 #include "cli_command.h"
 #include "cli_project.h"
 #include "files/project_file.h"
+#include "files/time_function_file.h"
 
 namespace vamora::cli {
 namespace {
@@ -41,11 +42,14 @@ int RunAccelerogram(const std::vector<std::string>& args, CliContext& context) {
     // record itself must not be overwritten.
     RefuseOutputOntoInput(a.required("-o"), {a.required("--read")});
 
-    std::vector<std::uint8_t> bytes;
-    if (auto error = ReadWholeFile(a.required("--read"), bytes)) throw CliError{*error};
-    std::vector<TTimeValue> table = ImportTimeFunctionText(std::string(bytes.begin(), bytes.end()),
-                                                           delimiter, decimal, layout, interval);
-    if (table.empty()) throw CliError{a.required("--read") + ": no numbers read"};
+    // Line by line into the points: a long record never sits in memory as text.
+    const std::string record = a.required("--read");
+    TimeFunctionReader reader(delimiter, decimal, layout, interval);
+    if (auto error = ReadTimeFunctionFile(record, reader)) throw CliError{*error};
+    if (reader.skippedLines() > 0)
+        context.messages.warning(record + ": " + reader.skippedMessage());
+    std::vector<TTimeValue> table = std::move(reader.points());
+    if (table.empty()) throw CliError{record + ": no numbers read"};
     if (a.has("--scale")) ScaleTimeFunction(table, ParseRealArg(a.value("--scale"), "--scale"));
 
     ParsedProject p = LoadCliProject(project);

@@ -1,9 +1,10 @@
 // vamora-cli analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U]
-// [--json OUT] [--text OUT]: runs the chosen analyses and writes the results JSON. Each section
-// is written straight after its analysis, and only when --json is given, as text without a
-// document tree (the results of a large frame would otherwise cost many times their size); a
-// failed analysis writes {"error": "message"} in its place and the command exits non-zero.
+// [--json OUT] [--text OUT] [--memory-limit MB]: runs the chosen analyses and writes the results
+// JSON. Each section is written straight after its analysis, and only when --json is given, as text
+// without a document tree (the results of a large frame would otherwise cost many times their
+// size); a failed analysis writes {"error": "message"} in its place and the command exits non-zero.
 
+#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -24,7 +25,7 @@ namespace vamora::cli {
 namespace {
 
 int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
-    const Args a(args, {"--points", "--units", "--json", "--text", "--step"},
+    const Args a(args, {"--points", "--units", "--json", "--text", "--step", "--memory-limit"},
                  {"--static", "--modal", "--dynamic"});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
     for (const char* out : {"--json", "--text"})
@@ -47,6 +48,16 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     if (a.has("--step") && (step < 0 || step > model.Sistem.BrTimeStep))
         throw CliError{"--step: the time history has steps 0 .. " +
                        std::to_string(model.Sistem.BrTimeStep)};
+
+    // --memory-limit MB: the most memory the time history may plan to hold (default: half the
+    // physical memory).
+    std::uint64_t memoryLimit = 0;
+    if (a.has("--memory-limit")) {
+        const double mb = ParseRealArg(a.value("--memory-limit"), "--memory-limit");
+        if (!(mb >= 1) || !std::isfinite(mb))
+            throw CliError{"--memory-limit: must be a number of megabytes, at least 1"};
+        memoryLimit = mb >= 0x1p43 ? UINT64_MAX : static_cast<std::uint64_t>(mb * 1048576);
+    }
 
     const bool json = a.has("--json");
     std::vector<std::uint8_t> doc;
@@ -79,7 +90,8 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     if (a.has("--modal") || (none && ModalApplies(model)))
         section("modal", AnalyzeModal(model, context.messages), WriteModalResults);
     if (a.has("--dynamic") || (none && DynamicApplies(model)))
-        section("dynamic", AnalyzeDynamic(model, context.messages), WriteDynamicResults);
+        section("dynamic", AnalyzeDynamic(model, context.messages, memoryLimit),
+                WriteDynamicResults);
     out.EndObject();
     out.Flush();
     doc.push_back('\n');
@@ -105,7 +117,7 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
 const CommandRegistrar kAnalyze{
     {"analyze",
      "analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U] [--json OUT] "
-     "[--text OUT [--step K]]",
+     "[--text OUT [--step K]] [--memory-limit MB]",
      RunAnalyze}};
 
 }  // namespace

@@ -3,53 +3,82 @@
 #include <cmath>
 
 namespace vamora {
+namespace {
+
+using Complex = std::complex<long double>;
+
+/// Below this |z| the closed forms of E0 and E1 lose digits to cancellation (1 - e^(-z) of a
+/// small z) and their power series converge fast: the terms fall at least as 1 / (n + 1)!.
+constexpr long double kSeriesBelow = 1.0L;
+constexpr int kSeriesTerms = 26;  // 1 / 27! is far below the long double epsilon
+
+/// Series coefficients: E0(z) = sum a_n (-z)^n, a_n = 1 / (n + 1)!;
+/// E1(z) = sum b_n (-z)^n, b_n = (n + 1) / (n + 2)!.
+struct SeriesCoefficients {
+    long double a[kSeriesTerms], b[kSeriesTerms];
+};
+constexpr SeriesCoefficients MakeCoefficients() {
+    SeriesCoefficients c{};
+    long double factorial = 1;  // (n + 1)!
+    for (int n = 0; n < kSeriesTerms; ++n) {
+        c.a[n] = 1 / factorial;
+        factorial *= n + 2;
+        c.b[n] = (n + 1) / factorial;
+    }
+    return c;
+}
+constexpr SeriesCoefficients kCoefficients = MakeCoefficients();
+
+/// E0(z) = (1 - e^(-z)) / z and E1(z) = (1 - e^(-z) (1 + z)) / z^2, Re z >= 0.
+void SegmentIntegrals(Complex z, Complex& e0, Complex& e1) {
+    const long double r = std::abs(z);
+    if (r < kSeriesBelow) {
+        // Only the terms above 1e-21 (|E0| > 0.6 and |E1| > 0.2 here): few for short steps.
+        int terms = 1;
+        for (long double bound = r; terms < kSeriesTerms && bound * kCoefficients.a[terms] > 1e-21L;
+             bound *= r)
+            ++terms;
+        // Horner in w = -z, the products written out (z is finite and small here, so the
+        // infinity rules of the library's complex product are not needed).
+        const long double wr = -z.real(), wi = -z.imag();
+        long double ar = kCoefficients.a[terms - 1], ai = 0;
+        long double br = kCoefficients.b[terms - 1], bi = 0;
+        for (int n = terms - 2; n >= 0; --n) {
+            const long double ar1 = ar * wr - ai * wi + kCoefficients.a[n];
+            ai = ar * wi + ai * wr;
+            ar = ar1;
+            const long double br1 = br * wr - bi * wi + kCoefficients.b[n];
+            bi = br * wi + bi * wr;
+            br = br1;
+        }
+        e0 = Complex(ar, ai);
+        e1 = Complex(br, bi);
+        return;
+    }
+    // Re z >= 0, so |e^(-z)| <= 1: nothing here can overflow.
+    const Complex decay = std::exp(-z);
+    e0 = (1.0L - decay) / z;
+    e1 = (1.0L - decay * (1.0L + z)) / (z * z);
+}
+
+}  // namespace
 
 DuhamelOscillator::DuhamelOscillator(double omega2, double zeta) {
-    OMEGA2 = omega2;
-    OMEGA4 = OMEGA2 * OMEGA2;
-    const long double omega = std::sqrt(OMEGA2);
+    const long double omega = std::sqrt(static_cast<long double>(omega2));
     OMEGAD = std::sqrt(1.0L - static_cast<long double>(zeta) * zeta) * omega;
-    BETA = zeta * omega;
-    C1 = BETA * BETA - OMEGAD * OMEGAD;
-    C2 = 2 * BETA * OMEGAD;
-}
-
-long double DuhamelOscillator::DUHA1(long double x) const {
-    return std::exp(BETA * x) * (BETA * std::cos(OMEGAD * x) + OMEGAD * std::sin(OMEGAD * x)) /
-           OMEGA2;
-}
-
-long double DuhamelOscillator::DUHA2(long double x) const {
-    return std::exp(BETA * x) * (BETA * std::sin(OMEGAD * x) - OMEGAD * std::cos(OMEGAD * x)) /
-           OMEGA2;
-}
-
-long double DuhamelOscillator::DUHA3(long double x) const {
-    return x * DUHA2(x) -
-           std::exp(BETA * x) * (std::sin(OMEGAD * x) * C1 - std::cos(OMEGAD * x) * C2) / OMEGA4;
-}
-
-long double DuhamelOscillator::DUHA4(long double x) const {
-    return x * DUHA1(x) -
-           std::exp(BETA * x) * (std::cos(OMEGAD * x) * C1 + std::sin(OMEGAD * x) * C2) / OMEGA4;
+    LAMBDA = Complex(zeta * omega, OMEGAD);
 }
 
 double DuhamelOscillator::pomjeranje_Y(double F1, double F0, double T1, double T0) {
     const long double h = static_cast<long double>(T1) - T0;
-    // Force on the segment in local time s in [0, h]: F0 + c s.
-    const long double c = (static_cast<long double>(F1) - F0) / h;
-    const long double b = F0;
-    const long double aLoc = c * (DUHA4(h) - DUHA4(0)) + b * (DUHA1(h) - DUHA1(0));
-    const long double bLoc = c * (DUHA3(h) - DUHA3(0)) + b * (DUHA2(h) - DUHA2(0));
-    // (AT + i BT) at T1 = e^(-(beta + i wD) h) * ((AT + i BT) at T0 + local integrals).
-    const long double decay = std::exp(-BETA * h);
-    const long double co = std::cos(OMEGAD * h), si = std::sin(OMEGAD * h);
-    const long double re = AT + aLoc, im = BT + bLoc;
-    AT = decay * (co * re + si * im);
-    BT = decay * (co * im - si * re);
-    // y = e^(-beta t) / wD * (sin(wD t) AT - cos(wD t) BT) with the unscaled integrals,
-    // which is -BT / wD with the scaled ones.
-    return static_cast<double>(-BT / OMEGAD);
+    const long double rise = static_cast<long double>(F1) - F0;  // c h, c the force's slope
+    const Complex z = LAMBDA * h;
+    Complex e0, e1;
+    SegmentIntegrals(z, e0, e1);
+    // The history so far decays and turns by e^(-lambda h); the segment adds the integral of
+    // (F1 - c u) e^(-lambda u) over u = T1 - tau in [0, h], F1 h E0 - c h^2 E1.
+    S = std::exp(-z) * S + static_cast<long double>(F1) * h * e0 - rise * h * e1;
+    return static_cast<double>(-S.imag() / OMEGAD);
 }
 
 }  // namespace vamora

@@ -6,11 +6,23 @@
 //   y(t) = 1/wD * integral_0^t F(tau) e^(-beta (t - tau)) sin(wD (t - tau)) dtau,
 //   beta = zeta w, wD = w sqrt(1 - zeta^2).
 //
-// The running integrals AT = int F e^(beta tau) cos(wD tau), BT = int F e^(beta tau)
-// sin(wD tau) are kept multiplied by e^(-(beta + i wD) t) of the current time, so each segment
-// evaluates the antiderivatives DUHA1..DUHA4 on its own local time [0, h]: the same closed
-// form as with absolute times, without e^(beta t) overflowing for stiff, damped modes over long
-// records.
+// With lambda = beta + i wD the state carried from segment to segment is the complex number
+//
+//   S(t) = integral_0^t F(tau) e^(-lambda (t - tau)) dtau,   y(t) = -Im S(t) / wD,
+//
+// whose real and imaginary parts are the running integrals AT = int F e^(beta tau) cos(wD tau)
+// and BT = int F e^(beta tau) sin(wD tau) multiplied by e^(-lambda t). A segment of length h
+// with the force falling back from F1 at its end as F1 - c u (u = T1 - tau) adds
+//
+//   S(T1) = e^(-lambda h) S(T0) + F1 h E0(lambda h) - c h^2 E1(lambda h),
+//   E0(z) = (1 - e^(-z)) / z,   E1(z) = (1 - e^(-z) (1 + z)) / z^2,
+//
+// which is the closed form of the antiderivatives DUHA1..DUHA4 taken over the segment. Every
+// exponential here has a real part <= 0, so no step length, damping or stiffness can make an
+// intermediate value overflow: a long step only lets e^(-beta h) underflow to zero, which is
+// the exact decay of the earlier history.
+
+#include <complex>
 
 namespace vamora {
 
@@ -23,19 +35,13 @@ public:
     /// continuing from the state reached at T0, and returns the displacement at T1.
     double pomjeranje_Y(double F1, double F0, double T1, double T0);
 
-    /// DUHA1..DUHA4 at local time x: antiderivatives of e^(beta x) cos(wD x),
-    /// e^(beta x) sin(wD x), x e^(beta x) sin(wD x) and x e^(beta x) cos(wD x).
-    long double DUHA1(long double x) const;
-    long double DUHA2(long double x) const;
-    long double DUHA3(long double x) const;
-    long double DUHA4(long double x) const;
-
     double omegaD() const { return static_cast<double>(OMEGAD); }
 
 private:
-    long double OMEGA2, OMEGA4, OMEGAD, BETA;
-    long double C1, C2;          // beta^2 - wD^2 and 2 beta wD
-    long double AT = 0, BT = 0;  // running integrals, scaled to the current time
+    using Complex = std::complex<long double>;
+    long double OMEGAD;
+    Complex LAMBDA;  // beta + i wD
+    Complex S = 0;   // AT + i BT, scaled to the current time
 };
 
 }  // namespace vamora

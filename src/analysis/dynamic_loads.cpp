@@ -2,6 +2,7 @@
 
 #include "model/editing.h"
 #include "model/invalidation.h"
+#include "model/text_table_parse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,38 +134,6 @@ bool ChangeDynamicLoad(TModel& m, int index, int slucaj, const std::vector<TTime
     return true;
 }
 
-std::vector<TTimeValue> ReadTimeFunction(const TextTable& table, TimeFunctionLayout layout,
-                                         double interval) {
-    std::vector<TTimeValue> points;
-    const std::size_t first = static_cast<std::size_t>(std::max(table.StartFromLine, 0));
-    for (std::size_t li = first; li < table.dText.size(); ++li) {
-        const auto& fields = table.dText[li];
-        if (layout == TimeFunctionLayout::TimeValue) {
-            if (fields.size() < 2) continue;
-            const auto t = ReadNumberField(fields[0], table.DecChar);
-            const auto v = ReadNumberField(fields[1], table.DecChar);
-            if (t && v) points.push_back({*t, *v});
-        } else {
-            for (const auto& f : fields) {
-                const auto v = ReadNumberField(f, table.DecChar);
-                if (!v) continue;
-                // k * interval, not a running sum, so that late points carry no drift.
-                const double t = static_cast<double>(points.size()) * interval;
-                points.push_back({t, *v});
-            }
-        }
-    }
-    return points;
-}
-
-std::vector<TTimeValue> ImportTimeFunctionText(const std::string& text,
-                                               const std::string& delimiter,
-                                               const std::string& decimalChar,
-                                               TimeFunctionLayout layout, double interval) {
-    return ReadTimeFunction(ParseTextTable(SplitTrimmedLines(text), delimiter, decimalChar), layout,
-                            interval);
-}
-
 void ScaleTimeFunction(std::vector<TTimeValue>& table, double factor) {
     for (auto& p : table)
         p.Value *= factor;
@@ -229,6 +198,22 @@ bool CheckTimeHistoryInputs(const TModel& m, Messages& msg) {
     }
     if (s.BrTimeStep < 1 || s.BrTimeStep > 32767) {
         msg.error("Number of time steps must be between 1 and 32767.");
+        return false;
+    }
+    // The time points are k * TimeStep; the last one must still be a number.
+    if (!std::isfinite(s.TimeStep * s.BrTimeStep)) {
+        msg.error("Time step is too large: the last time point is beyond the range of numbers.");
+        return false;
+    }
+    if (s.DinLoadType != 0 && s.DinLoadType != 1) {
+        msg.error("Dynamic load type " + std::to_string(s.DinLoadType) +
+                  " is neither 0 (Load) nor 1 (Acceleration).");
+        return false;
+    }
+    // The ground moves one way only; a second record would be added to the first in silence.
+    if (s.DinLoadType == 1 && m.DinamickoOpterecenje.size() > 1) {
+        msg.error("Only one ground acceleration can be defined; the project holds " +
+                  std::to_string(m.DinamickoOpterecenje.size()) + ".");
         return false;
     }
     for (std::size_t i = 0; i < m.DinamickoOpterecenje.size(); ++i) {

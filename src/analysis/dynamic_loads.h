@@ -1,7 +1,7 @@
 #pragma once
 // Dynamic loads: time functions given as (time, value) tables, their evaluation at any time,
-// the editing operations of the dynamic-load list, time-function files (accelerograms) and the
-// options of the time-history analysis.
+// the editing operations of the dynamic-load list and the options of the time-history
+// analysis. Time-function files (accelerograms) are read by model/time_function_text.h.
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@
 #include "model/basic_types.h"
 #include "model/messages.h"
 #include "model/model.h"
-#include "model/text_table_parse.h"
+#include "model/time_function_text.h"
 
 namespace vamora {
 
@@ -31,24 +31,6 @@ int DefineDynamicLoad(TModel& m, int slucaj, const std::vector<TTimeValue>& tabl
 /// (an analysis evaluates every dynamic load, so a table of one point is refused here too).
 bool ChangeDynamicLoad(TModel& m, int index, int slucaj, const std::vector<TTimeValue>& table,
                        Messages& msg);
-
-/// How the numbers of a time-function file are laid out.
-enum class TimeFunctionLayout {
-    TimeValue,      // "Time and Function Values": two columns, time then value
-    EqualInterval,  // "Values at Equal Interval of": values only, point k at time k * interval
-};
-
-/// Reads the points of a parsed time-function text. TimeValue: one point per data line whose
-/// first two fields are numbers. EqualInterval: every number field, row by row, left to right.
-std::vector<TTimeValue> ReadTimeFunction(const TextTable& table, TimeFunctionLayout layout,
-                                         double interval);
-
-/// The whole import of a time-function file's text with the user's delimiter and decimal
-/// entries ("Space" is " ", "Tab" is "\t").
-std::vector<TTimeValue> ImportTimeFunctionText(const std::string& text,
-                                               const std::string& delimiter,
-                                               const std::string& decimalChar,
-                                               TimeFunctionLayout layout, double interval);
 
 /// "Scale": multiplies every value (not the time) by `factor`.
 void ScaleTimeFunction(std::vector<TTimeValue>& table, double factor);

@@ -188,6 +188,12 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
                     std::to_string(kSubspaceMaxIterations) +
                     " iterations (largest eigenvalue change " + Figure(r.maxError, "%g") + ").");
     StoreResults(m, sys, r);
+    // A structure has no more modes than its masses have degrees of freedom: say so rather
+    // than hand back fewer modes than were asked for in silence.
+    if (r.m < s.BrojModova)
+        msg.warning(std::to_string(s.BrojModova) + " modes were asked for, but the masses act in " +
+                    std::to_string(r.massDofs) + " degrees of freedom: " + std::to_string(r.m) +
+                    " modes were computed.");
     CheckMissingModes(m, sys, massInternal, r.values, msg);
     s.PrModalOK = true;
     return true;

@@ -18,7 +18,8 @@ namespace vamora {
 /// Runs the modal analysis for Sistem.BrojModova modes; returns Sistem.PrModalOK.
 /// Messages: the pre-check's, the singularity message, "Greska pri formiranju pocetnog
 /// vectora" (warning), "Modal analysis failed: ..." (error), and the warnings of a run that
-/// did not converge or may have skipped a mode.
+/// did not converge, may have skipped a mode, or found fewer modes than were asked for (the
+/// masses act in fewer degrees of freedom).
 bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress);
 
 /// The number-of-modes entry: the typed integer (the old value when it is not a number),

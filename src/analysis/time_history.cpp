@@ -6,12 +6,14 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <new>
 
 #include "analysis/duhamel.h"
 #include "analysis/dynamic_loads.h"
 #include "analysis/masses.h"
 #include "analysis/member_results.h"
 #include "analysis/member_stiffness.h"
+#include "analysis/memory_budget.h"
 #include "analysis/modal_analysis.h"
 #include "analysis/precheck.h"
 #include "analysis/static_equations.h"
@@ -59,6 +61,30 @@ bool SettlementOfDynamicCase(const TModel& m, const TCvor& c, std::size_t d) {
     return false;
 }
 
+/// The number of modes a run will use: the stored ones, or at most the number asked for
+/// (never more than the structure has degrees of freedom).
+std::size_t PlannedModes(const TModel& m) {
+    if (ModalResultsUsable(m)) return m.ModalResults->VALUES.size();
+    const std::size_t dofs = 3 * m.Konstrukcija.Cvor.size();
+    return std::min(static_cast<std::size_t>(std::max(m.Sistem.BrojModova, 0)), dofs);
+}
+
+/// The index of the first value of `a` that is not finite, or a.size().
+std::size_t FirstNonFinite(const TNiz& a) {
+    return static_cast<std::size_t>(
+        std::find_if(a.begin(), a.end(), [](double x) { return !std::isfinite(x); }) - a.begin());
+}
+std::size_t FirstNonFinite(const TNizVektor6& a) {
+    for (std::size_t t = 0; t < a.size(); ++t)
+        for (double x : a[t])
+            if (!std::isfinite(x)) return t;
+    return a.size();
+}
+
+std::string AtTimePoint(std::size_t t) {
+    return " at time point " + std::to_string(t);
+}
+
 using Clock = std::chrono::steady_clock;
 
 /// Seconds from `start` to now.
@@ -67,6 +93,55 @@ double SecondsSince(Clock::time_point start) {
 }
 
 }  // namespace
+
+double TimeHistoryMemoryEstimate(const TModel& m, std::size_t modes) {
+    const double joints = static_cast<double>(m.Konstrukcija.Cvor.size());
+    const double members = static_cast<double>(m.Konstrukcija.Stap.size());
+    const double points = static_cast<double>(std::max(m.Sistem.BrTimeStep, 0)) + 1;
+    const double k = static_cast<double>(modes);
+    double restrained = 0;
+    for (const TCvor& c : m.Konstrukcija.Cvor)
+        restrained += (c.Rx != 0) + (c.Ry != 0) + (c.Rt != 0);
+    constexpr double kReal = sizeof(double), kVector = sizeof(TVektor6);
+    // Per time point: the time itself and one load factor, the modal coordinates, a value for
+    // every joint component (displacements, or zeros under a settlement) and every reaction,
+    // and the end displacements and end forces of every member plus one member's working copy.
+    const double perPoint = kReal * (2 + k + 3 * joints + restrained) + kVector * (2 * members + 2);
+    return points * perPoint + kReal * k * 3 * joints;
+}
+
+std::string FirstNonFiniteDynamicResult(const TModel& m) {
+    const auto& cvor = m.Konstrukcija.Cvor;
+    static const char* const kJointArrays[] = {"X displacement", "Y displacement",
+                                               "rotation",       "X reaction",
+                                               "Y reaction",     "moment reaction"};
+    for (std::size_t j = 0; j < cvor.size(); ++j) {
+        const TCvor& c = cvor[j];
+        const TNiz* arrays[] = {&c.dinU, &c.dinV, &c.dinfi, &c.dinRx, &c.dinRy, &c.dinRt};
+        for (std::size_t a = 0; a < 6; ++a) {
+            const std::size_t t = FirstNonFinite(*arrays[a]);
+            if (t < arrays[a]->size())
+                return std::string("the ") + kJointArrays[a] + " of joint " + std::to_string(j) +
+                       AtTimePoint(t);
+        }
+    }
+    const auto& stap = m.Konstrukcija.Stap;
+    for (std::size_t i = 0; i < stap.size(); ++i) {
+        std::size_t t = FirstNonFinite(stap[i].dinq);
+        if (t < stap[i].dinq.size())
+            return "the end displacements of member " + std::to_string(i) + AtTimePoint(t);
+        t = FirstNonFinite(stap[i].dinFres);
+        if (t < stap[i].dinFres.size())
+            return "the end forces of member " + std::to_string(i) + AtTimePoint(t);
+    }
+    for (std::size_t i = 0; i < m.DinTacke.size(); ++i)
+        for (const auto& points : m.DinTacke[i])
+            for (const TTackaDijagrama& p : points)
+                for (double x : {p.u, p.v, p.f, p.M, p.T, p.N, p.l})
+                    if (!std::isfinite(x))
+                        return "a diagram point of member " + std::to_string(i) + AtTimePoint(0);
+    return {};
+}
 
 bool TimesCoincide(double a, double b) {
     return std::fabs(a - b) <= std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
@@ -99,17 +174,61 @@ std::vector<double> Breakpoints(const TModel& m, const std::vector<double>& TIME
 
 bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress) {
     TSistem& s = m.Sistem;
-    const bool loadType = s.DinLoadType == 0;
     int flags = kNeedMasses | kNeedDynamicLoads;
-    if (loadType) flags |= kNeedStaticLoads;
+    if (s.DinLoadType == 0) flags |= kNeedStaticLoads;
     s.PrDynaOK = false;
     // Whatever the outcome, the results of an earlier run no longer stand: a refused run must
     // not leave them marked current beside settings they were not computed with.
     Din_PostaviPromjenjeno(m, false);
     stages = StageTimes{};
+    TIME.clear();
+    Y.clear();
     if (!AnalysisPrecheck(m, flags, msg)) return false;
     if (!CheckTimeHistoryInputs(m, msg)) return false;
 
+    // The histories grow with the model times the time points: refuse a run that would not
+    // fit rather than let it exhaust the machine half-way.
+    const double need = TimeHistoryMemoryEstimate(m, PlannedModes(m));
+    const std::uint64_t limit = MemoryLimit != 0 ? MemoryLimit : DefaultMemoryLimit();
+    if (limit != 0 && need > static_cast<double>(limit)) {
+        msg.error("Not enough memory for the time history: " + std::to_string(s.BrTimeStep + 1) +
+                  " time points of " + std::to_string(m.Konstrukcija.Cvor.size()) + " joints and " +
+                  std::to_string(m.Konstrukcija.Stap.size()) + " members need about " +
+                  MemoryFigure(need) + ", more than the limit of " +
+                  MemoryFigure(static_cast<double>(limit)) +
+                  (MemoryLimit != 0 ? "" : " (half the physical memory)") +
+                  ". Use fewer time steps or modes.");
+        return false;
+    }
+
+    bool ok = false;
+    try {
+        ok = Run(m, msg, progress);
+    } catch (const std::bad_alloc&) {
+        msg.error("Not enough memory for the time history (it plans to hold about " +
+                  MemoryFigure(need) + ").");
+    }
+    if (ok) {
+        // Overflow anywhere (huge loads or masses, extreme stiffness) must not reach the
+        // tables, texts and drawings as infinities or NaN.
+        const std::string where = FirstNonFiniteDynamicResult(m);
+        if (!where.empty()) {
+            msg.error("Dynamic analysis failed: " + where + " is not a finite number.");
+            ok = false;
+        }
+    }
+    if (!ok) {
+        Din_PostaviPromjenjeno(m, false);
+        return false;
+    }
+    s.PrDynaOK = true;
+    s.ProracunatDinSistem = true;
+    return true;
+}
+
+bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
+    TSistem& s = m.Sistem;
+    const bool loadType = s.DinLoadType == 0;
     if (!ModalResultsUsable(m)) {
         const auto start = Clock::now();
         const bool ok = ModalAnalysis(m, msg, progress);
@@ -195,13 +314,15 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
                 F0 = Fa;
             }
             Y[k][t + 1] = osc.pomjeranje_Y(force(TIME[t + 1]), F0, TIME[t + 1], T0);
+            if (!std::isfinite(Y[k][t + 1])) {
+                msg.error("Dynamic analysis failed: the response of mode " + std::to_string(k + 1) +
+                          AtTimePoint(t + 1) + " is not a finite number.");
+                return false;
+            }
         }
         progress.step(static_cast<int>(NMAX));
         progress.processEvents();
-        if (progress.stopRequested()) {
-            Din_PostaviPromjenjeno(m, false);
-            return false;
-        }
+        if (progress.stopRequested()) return false;
     }
 
     // Superposition at the free equations; restrained ones stay zero.
@@ -221,10 +342,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         }
         progress.step();
         progress.processEvents();
-        if (progress.stopRequested()) {
-            Din_PostaviPromjenjeno(m, false);
-            return false;
-        }
+        if (progress.stopRequested()) return false;
     }
 
     // Reactions: restrained rows of K times U, less the loads applied there.
@@ -266,11 +384,16 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
             if (e >= 0 && e < nFree) {
                 *disp[d] = std::move(U[static_cast<std::size_t>(e)]);
             } else if (e >= nFree && e < nDOF) {
-                *reac[d] = R[static_cast<std::size_t>(e - nFree)];
+                *reac[d] = std::move(R[static_cast<std::size_t>(e - nFree)]);
                 if (SettlementOfDynamicCase(m, c, d)) disp[d]->assign(NMAX, 0.0);
             }
         }
         progress.step();
+    }
+    // Stop at the first overflow, before the member results are formed from it.
+    if (const std::string where = FirstNonFiniteDynamicResult(m); !where.empty()) {
+        msg.error("Dynamic analysis failed: " + where + " is not a finite number.");
+        return false;
     }
     stages.superposition = SecondsSince(start);
 
@@ -291,18 +414,15 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         if (Extract_KondPom_Sile_Din(m, static_cast<int>(i), TIME, st.dinq, st.dinFres, msg) !=
             MemberResult::Ok) {
             msg.error("Dynamic analysis failed: end forces of member " + std::to_string(i));
-            Din_PostaviPromjenjeno(m, false);
             return false;
         }
         for (auto& F : st.dinFres)
             for (std::size_t k = 0; k < 3; ++k)
                 F[k] = -F[k];
-        DynamicDiagramPoints(m, static_cast<int>(i), 0, msg);
+        if (DynamicDiagramPoints(m, static_cast<int>(i), 0, msg) != MemberResult::Ok) return false;
         progress.step();
     }
     stages.recovery = SecondsSince(start);
-    s.PrDynaOK = true;
-    s.ProracunatDinSistem = true;
     return true;
 }
 

@@ -10,15 +10,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-std::string Trim(const std::string& s) {
-    std::size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b]))
-        ++b;
-    while (e > b && IsBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -28,7 +19,17 @@ bool StartsField(char c) {
     return IsDigit(c) || c == ',' || c == '.';
 }
 
-/// A data line holds only characters that can occur in delimited numbers.
+}  // namespace
+
+std::string TrimBlanks(const std::string& s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b]))
+        ++b;
+    while (e > b && IsBlank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
 bool IsDataLine(const std::string& line, char delimiter) {
     if (line.empty()) return false;
     for (char c : line) {
@@ -39,9 +40,6 @@ bool IsDataLine(const std::string& line, char delimiter) {
     return true;
 }
 
-/// Splits one data line. A field begins at a digit or a decimal mark, but its text reaches
-/// back to just after the delimiter that ended the previous field, so a sign (or any other
-/// text) in between stays at its front; repeated delimiters never create empty fields.
 std::vector<std::string> SplitDataLine(const std::string& line, char delimiter) {
     std::vector<std::string> fields;
     if (line.empty()) return fields;
@@ -51,7 +49,7 @@ std::vector<std::string> SplitDataLine(const std::string& line, char delimiter) 
         const char c = line[i];
         if (inField) {
             if (c == delimiter) {
-                fields.push_back(Trim(line.substr(start, i - start)));
+                fields.push_back(TrimBlanks(line.substr(start, i - start)));
                 start = i + 1;
                 inField = i + 1 < line.size() && IsDigit(line[i + 1]);
             }
@@ -59,11 +57,9 @@ std::vector<std::string> SplitDataLine(const std::string& line, char delimiter) 
             inField = true;
         }
     }
-    if (inField) fields.push_back(Trim(line.substr(start)));
+    if (inField) fields.push_back(TrimBlanks(line.substr(start)));
     return fields;
 }
-
-}  // namespace
 
 std::vector<std::string> SplitTrimmedLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -71,14 +67,14 @@ std::vector<std::string> SplitTrimmedLines(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' || c == '\n') {
-            lines.push_back(Trim(cur));
+            lines.push_back(TrimBlanks(cur));
             cur.clear();
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
         } else {
             cur += c;
         }
     }
-    if (!cur.empty()) lines.push_back(Trim(cur));
+    if (!cur.empty()) lines.push_back(TrimBlanks(cur));
     return lines;
 }
 

@@ -20,6 +20,19 @@ struct TextTable {
 /// Splits a text into lines (LF, CRLF or CR), each trimmed of leading and trailing blanks.
 std::vector<std::string> SplitTrimmedLines(const std::string& text);
 
+/// `line` without leading and trailing blanks (spaces and tabs).
+std::string TrimBlanks(const std::string& line);
+
+/// Whether a trimmed line is a data line: not empty, and made only of blanks, ",", "-", ".",
+/// digits, "E", "e" and the delimiter. The first data line ends the header.
+bool IsDataLine(const std::string& line, char delimiter);
+
+/// Splits one trimmed line from the first data line on into its fields. A field begins at a
+/// digit or a decimal mark, but its text reaches back to just after the delimiter that ended
+/// the previous field, so a sign (or any other text) in between stays at its front; repeated
+/// delimiters never create empty fields, and a line without a digit or decimal mark has none.
+std::vector<std::string> SplitDataLine(const std::string& line, char delimiter);
+
 /// Parses `lines` with the delimiter and decimal character entries as the user typed them.
 /// Either entry that does not hold exactly one character parses nothing: the result has no
 /// lines and StartFromLine 0.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace vamora {
 namespace {
@@ -54,6 +55,83 @@ TEST(Duhamel, StepAndRampAgainstClosedForms) {
             c.omega2, c.zeta, 0.05, 200, [&](double t) { return r * t; }, ramp, 1e-11 * r / k,
             "ramp");
     }
+}
+
+/// Step response with static deflection F/k:
+/// y = F/k (1 - e^(-zeta w t) (cos wD t + zeta / sqrt(1 - zeta^2) sin wD t)).
+double Step(double omega2, double zeta, double F, double t) {
+    const double w = std::sqrt(omega2), wd = w * std::sqrt(1 - zeta * zeta);
+    return F / omega2 *
+           (1 - std::exp(-zeta * w * t) *
+                    (std::cos(wd * t) + zeta / std::sqrt(1 - zeta * zeta) * std::sin(wd * t)));
+}
+
+/// Ramp response to F = r t: y = r/k (t - 2 zeta/w + e^(-zeta w t) (2 zeta/w cos wD t
+/// - (1 - 2 zeta^2)/wD sin wD t)).
+double Ramp(double omega2, double zeta, double r, double t) {
+    const double w = std::sqrt(omega2), wd = w * std::sqrt(1 - zeta * zeta);
+    return r / omega2 *
+           (t - 2 * zeta / w +
+            std::exp(-zeta * w * t) *
+                (2 * zeta / w * std::cos(wd * t) - (1 - 2 * zeta * zeta) / wd * std::sin(wd * t)));
+}
+
+TEST(Duhamel, HugeStepsStayFiniteAndExact) {
+    // Steps of 1e4 s and 1e6 s: with beta h up to 5e7 the factor e^(beta h) of the textbook
+    // antiderivatives is far beyond any floating range, yet the piecewise-linear response is
+    // still the exact one at every time point. Stiff damped modes settle at F/k within a step;
+    // soft ones (w = 1e-3 rad/s) decay visibly from step to step; undamped ones keep turning.
+    struct Case {
+        double omega2, zeta, dt;
+    };
+    const Case cases[] = {
+        {4.0, 0.0, 1e4},   {4.0, 0.0, 1e6},   {1e6, 0.05, 1e4}, {1e6, 0.05, 1e6},
+        {1e-6, 0.05, 1e4}, {1e-6, 0.05, 1e6}, {1e-6, 0.0, 1e4}, {1e2, 0.9, 1e6},
+    };
+    const double F = 3.0, r = 2e-6;
+    const int steps = 25;
+    for (const Case& c : cases) {
+        // Tolerances relative to the largest value of each history (the closed forms are
+        // evaluated in double precision at times up to 2.5e7 s).
+        double stepPeak = 0, rampPeak = 0;
+        for (int k = 1; k <= steps; ++k) {
+            stepPeak = std::max(stepPeak, std::fabs(Step(c.omega2, c.zeta, F, k * c.dt)));
+            rampPeak = std::max(rampPeak, std::fabs(Ramp(c.omega2, c.zeta, r, k * c.dt)));
+        }
+        const std::string what = "w2 " + std::to_string(c.omega2) + " zeta " +
+                                 std::to_string(c.zeta) + " dt " + std::to_string(c.dt);
+        ExpectResponse(
+            c.omega2, c.zeta, c.dt, steps, [&](double) { return F; },
+            [&](double t) { return Step(c.omega2, c.zeta, F, t); }, 1e-12 * stepPeak,
+            ("step " + what).c_str());
+        ExpectResponse(
+            c.omega2, c.zeta, c.dt, steps, [&](double t) { return r * t; },
+            [&](double t) { return Ramp(c.omega2, c.zeta, r, t); }, 1e-12 * rampPeak,
+            ("ramp " + what).c_str());
+    }
+}
+
+TEST(Duhamel, VeryShortStepsKeepFullPrecision) {
+    // w h = 2e-7: the segment integrals are tiny differences of order-one terms unless formed
+    // without cancellation. Undamped closed forms written stably for small w t:
+    //   step F: y = 2 F sin^2(w t / 2) / w^2;
+    //   ramp r t: y = r (x - sin x) / w^3, x = w t, x - sin x = x^3/6 - x^5/120 + x^7/5040
+    //   (the next term is below 1e-40 of the first here).
+    const double w = 2.0, dt = 1e-7, F = 3.0, r = 5.0;
+    auto xMinusSin = [](double x) {
+        return x * x * x / 6 - std::pow(x, 5) / 120 + std::pow(x, 7) / 5040;
+    };
+    ExpectResponse(
+        w * w, 0.0, dt, 40, [&](double) { return F; },
+        [&](double t) {
+            const double s = std::sin(w * t / 2);
+            return 2 * F * s * s / (w * w);
+        },
+        1e-12 * F * (w * 40 * dt) * (w * 40 * dt) / (w * w), "step");
+    ExpectResponse(
+        w * w, 0.0, dt, 40, [&](double t) { return r * t; },
+        [&](double t) { return r * xMinusSin(w * t) / (w * w * w); },
+        1e-12 * r * std::pow(w * 40 * dt, 3) / (w * w * w), "ramp");
 }
 
 TEST(Duhamel, UndampedStepIsExactForAnyStepLength) {

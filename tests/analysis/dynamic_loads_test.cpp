@@ -1,5 +1,7 @@
 #include "analysis/dynamic_loads.h"
 
+#include "model/text_table_parse.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,12 +38,13 @@ TEST(DynamicLoads, ValueOfTimeHoldsEndsAndInterpolates) {
 
 TEST(DynamicLoads, TimeFunctionTextInBothLayouts) {
     const std::string text = "time value\n0.00 0.10\n0.01 -0.25\n";
-    const auto tv = ImportTimeFunctionText(text, " ", ".", TimeFunctionLayout::TimeValue, 0);
+    const auto tv = ImportTimeFunctionText(text, " ", ".", TimeFunctionLayout::TimeValue, 0).points;
     ASSERT_EQ(tv.size(), 2u);
     EXPECT_DOUBLE_EQ(tv[1].Time, 0.01);
     EXPECT_DOUBLE_EQ(tv[1].Value, -0.25);
 
-    const auto eq = ImportTimeFunctionText(text, " ", ".", TimeFunctionLayout::EqualInterval, 0.02);
+    const auto eq =
+        ImportTimeFunctionText(text, " ", ".", TimeFunctionLayout::EqualInterval, 0.02).points;
     const double expected[4][2] = {{0, 0}, {0.02, 0.1}, {0.04, 0.01}, {0.06, -0.25}};
     ASSERT_EQ(eq.size(), 4u);
     for (std::size_t k = 0; k < 4; ++k) {
@@ -50,14 +53,14 @@ TEST(DynamicLoads, TimeFunctionTextInBothLayouts) {
     }
 
     const auto comma =
-        ImportTimeFunctionText("0,5 1,25", " ", ",", TimeFunctionLayout::TimeValue, 0);
+        ImportTimeFunctionText("0,5 1,25", " ", ",", TimeFunctionLayout::TimeValue, 0).points;
     ASSERT_EQ(comma.size(), 1u);
     EXPECT_DOUBLE_EQ(comma[0].Time, 0.5);
     EXPECT_DOUBLE_EQ(comma[0].Value, 1.25);
 
     // Lines with fewer than two readable fields are skipped in the time-value layout.
     EXPECT_EQ(ImportTimeFunctionText("1 2\n3\n4 x\n5 6", " ", ".", TimeFunctionLayout::TimeValue, 0)
-                  .size(),
+                  .points.size(),
               2u);
 }
 
@@ -68,7 +71,8 @@ TEST(DynamicLoads, RecordedAccelerogramAtEqualSteps) {
     text << in.rdbuf();
     const TextTable table = ParseTextTable(SplitTrimmedLines(text.str()), " ", ".");
     EXPECT_EQ(table.StartFromLine, 4);  // title, spacing, units and NPTS lines are headers
-    auto pts = ReadTimeFunction(table, TimeFunctionLayout::EqualInterval, 0.02);
+    auto pts = ImportTimeFunctionText(text.str(), " ", ".", TimeFunctionLayout::EqualInterval, 0.02)
+                   .points;
     ASSERT_EQ(pts.size(), 1559u);
     EXPECT_DOUBLE_EQ(pts[0].Value, 0.00630);
     EXPECT_DOUBLE_EQ(pts[8].Value, -0.00128);

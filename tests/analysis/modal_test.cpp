@@ -122,6 +122,27 @@ TEST(Modal, NumberOfModesAndSubspaceSize) {
         EXPECT_EQ(NumberOfModesFromText(text, old), want) << text;
 }
 
+TEST(Modal, AskingForMoreModesThanMassDofsSaysHowManyExist) {
+    // A three-storey shear building has three lateral mass degrees of freedom and so exactly
+    // three modes, whatever number is asked for.
+    struct Case {
+        int asked, stored;
+        bool warns;
+    };
+    for (Case c : {Case{2, 2, false}, Case{3, 3, false}, Case{30, 3, true}}) {
+        MassFrame f;
+        test::ShearBuilding(f, {10, 10, 10}, 3);
+        f.m.Sistem.BrojModova = c.asked;
+        ASSERT_TRUE(ModalAnalysis(f.m, f.msg, f.progress)) << f.msg.last();
+        EXPECT_EQ(f.m.ModalResults->MFoundModes, c.stored) << c.asked;
+        EXPECT_EQ(f.msg.contains(std::to_string(c.asked) +
+                                 " modes were asked for, but the masses act in 3 degrees of "
+                                 "freedom: 3 modes were computed."),
+                  c.warns)
+            << c.asked << ": " << f.msg.last();
+    }
+}
+
 TEST(Modal, RefusalsAndFailuresLeaveNoNewResults) {
     struct Case {
         const char* what;

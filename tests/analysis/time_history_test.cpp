@@ -52,16 +52,20 @@ void JointLoad(MassFrame& f, int j, double X, double Y = 0, int slucaj = 0) {
         static_cast<int>(f.m.Opterecenje.size()) - 1);
 }
 
-/// Step response of a damped oscillator with static deflection u0:
+/// Step response of a damped oscillator (w^2 = omega2) with static deflection u0:
 /// u = u0 (1 - e^(-zeta w t) (cos wD t + zeta / sqrt(1 - zeta^2) sin wD t)).
-double StepResponse(double u0, double w, double zeta, double t) {
-    const double wd = w * std::sqrt(1 - zeta * zeta);
-    return u0 * (1 - std::exp(-zeta * w * t) *
-                         (std::cos(wd * t) + zeta / std::sqrt(1 - zeta * zeta) * std::sin(wd * t)));
+/// Evaluated in extended precision so that the phase w t stays exact to well below 1e-9 even
+/// at t = 3e7 s.
+double StepResponse(double u0, double omega2, double zeta, double t) {
+    const long double z = zeta, w = std::sqrt(static_cast<long double>(omega2)),
+                      wd = w * std::sqrt(1 - z * z), tl = t;
+    return static_cast<double>(
+        u0 * (1 - std::exp(-z * w * tl) *
+                      (std::cos(wd * tl) + z / std::sqrt(1 - z * z) * std::sin(wd * tl))));
 }
 
 TEST(TimeHistory, StepLoadAndGroundAccelerationOnAnOscillator) {
-    const double w = std::sqrt(kCantilever / kMass);
+    const double w2 = kCantilever / kMass;
     for (double zeta : {0.0, 0.05}) {
         {
             // Step force F at the tip: u = F/k (1 - ...), base reaction -k u.
@@ -81,7 +85,7 @@ TEST(TimeHistory, StepLoadAndGroundAccelerationOnAnOscillator) {
             EXPECT_TRUE(tip.dinRx.empty());
             EXPECT_TRUE(base.dinU.empty());
             for (std::size_t t = 0; t <= 300; t += 7) {
-                const double u = StepResponse(F / kCantilever, w, zeta, 0.01 * t);
+                const double u = StepResponse(F / kCantilever, w2, zeta, 0.01 * t);
                 EXPECT_NEAR(tip.dinU[t], u, 1e-9 * F / kCantilever) << zeta << " " << t;
                 // Reaction = K_rf u minus the load on the support (none here).
                 EXPECT_NEAR(base.dinRx[t], -kCantilever * tip.dinU[t], 1e-6 * F) << t;
@@ -101,11 +105,158 @@ TEST(TimeHistory, StepLoadAndGroundAccelerationOnAnOscillator) {
             TDinanaliza an;
             ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
             for (std::size_t t = 0; t <= 200; t += 9) {
-                const double u = StepResponse(-kMass * a0 / kCantilever, w, zeta, 0.02 * t);
+                const double u = StepResponse(-kMass * a0 / kCantilever, w2, zeta, 0.02 * t);
                 EXPECT_NEAR(f.m.Konstrukcija.Cvor[1].dinU[t], u, 1e-9 * kMass * a0 / kCantilever);
             }
         }
     }
+}
+
+TEST(TimeHistory, HugeTimeStepsFollowTheOscillatorClosedForm) {
+    // Steps of 1e4 s and 1e6 s: e^(zeta w t) is far beyond any floating range, yet the run
+    // ends normally and every time point is the closed-form step response with w^2 the
+    // computed eigenvalue (itself k/m): a tip force F gives u0 = F/k and the base reaction
+    // -k u; a constant ground acceleration a0 gives u0 = -m a0 / k.
+    struct Case {
+        double dt, zeta;
+        bool ground;
+    };
+    const Case cases[] = {{1e4, 0.0, false},  {1e4, 0.05, false}, {1e6, 0.0, false},
+                          {1e6, 0.05, false}, {1e4, 0.02, true},  {1e6, 0.0, true}};
+    for (const Case& c : cases) {
+        MassFrame f(kE, 0.01, kI);
+        Cantilever(f);
+        const double F = 5.0, a0 = 2.0;
+        if (c.ground) {
+            SetLoad(f, 1, {0, 1}, {a0, a0});
+        } else {
+            JointLoad(f, 1, F);
+            SetLoad(f, 0, {0, 1}, {1, 1});
+        }
+        f.m.Sistem.DRatio = c.zeta;
+        f.m.Sistem.TimeStep = c.dt;
+        f.m.Sistem.BrTimeStep = 30;
+        TDinanaliza an;
+        ASSERT_TRUE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+        const double w2 = f.m.ModalResults->VALUES[0];
+        ASSERT_NEAR(w2, kCantilever / kMass, 1e-9 * kCantilever / kMass);
+        const double k = kMass * w2;  // the stiffness the computed mode stands for
+        const double u0 = c.ground ? -kMass * a0 / k : F / k;
+        const auto& tip = f.m.Konstrukcija.Cvor[1];
+        const auto& base = f.m.Konstrukcija.Cvor[0];
+        ASSERT_EQ(tip.dinU.size(), 31u);
+        for (std::size_t t = 0; t <= 30; ++t) {
+            const double u = StepResponse(u0, w2, c.zeta, c.dt * static_cast<double>(t));
+            EXPECT_NEAR(tip.dinU[t], u, 1e-9 * std::fabs(u0)) << c.dt << " " << c.zeta << " " << t;
+            EXPECT_NEAR(base.dinRx[t], -k * tip.dinU[t], 1e-6 * k * std::fabs(u0)) << t;
+        }
+        EXPECT_TRUE(f.m.Sistem.ProracunatDinSistem);
+    }
+}
+
+TEST(TimeHistory, ResultsThatOverflowFailTheRun) {
+    // A tip mass of 1e4 t (w^2 = k/m = 0.22, mode value 1/sqrt(m) = 0.01) under a constant
+    // ground acceleration a: the modal force is -100 a and the tip swings up to 2 m a / k.
+    // a = 1e305 keeps the modal response finite but the reactions (about 8889 u) overflow;
+    // a = 1e307 overflows the modal force itself.
+    struct Case {
+        double a;
+        const char* message;  // expected message (prefix)
+    };
+    const Case cases[] = {
+        {1e305, "Dynamic analysis failed: the X reaction of joint 0 at time point "},
+        {1e307,
+         "Dynamic analysis failed: the response of mode 1 at time point 1 is not a "
+         "finite number."},
+    };
+    for (const Case& c : cases) {
+        MassFrame f(kE, 0.01, kI);
+        const int base = f.joint(0, 0, 1, 1, 1), tip = f.joint(0, kL);
+        f.member(base, tip);
+        f.mass(tip, 1e4);
+        f.m.Sistem.BrojModova = 1;
+        SetLoad(f, 1, {0, 100}, {c.a, c.a});
+        f.m.Sistem.DRatio = 0;
+        f.m.Sistem.TimeStep = 0.5;
+        f.m.Sistem.BrTimeStep = 40;
+        TDinanaliza an;
+        EXPECT_FALSE(an.DinamickaAnaliza(f.m, f.msg, f.progress)) << c.a;
+        ASSERT_FALSE(f.msg.entries.empty());
+        EXPECT_EQ(f.msg.entries.back().kind, MessageKind::Error);
+        EXPECT_EQ(f.msg.last().rfind(c.message, 0), 0u) << f.msg.last();
+        EXPECT_FALSE(f.m.Sistem.PrDynaOK);
+        EXPECT_FALSE(f.m.Sistem.ProracunatDinSistem);
+        for (const auto& j : f.m.Konstrukcija.Cvor) {
+            EXPECT_TRUE(j.dinU.empty());
+            EXPECT_TRUE(j.dinRx.empty());
+        }
+        EXPECT_TRUE(f.m.Konstrukcija.Stap[0].dinFres.empty());
+    }
+}
+
+TEST(TimeHistory, RunsBeyondTheMemoryLimitAreRefusedBeforeTheyStart) {
+    // The estimate covers every array a run stores, a limit just below it refuses the run and
+    // one at it lets the run go.
+    auto frame = [](MassFrame& f) {
+        Cantilever(f);
+        JointLoad(f, 1, 1.0);
+        SetLoad(f, 0, {0, 1, 2}, {0, 1, 0});
+        f.m.Sistem.BrTimeStep = 500;
+    };
+    MassFrame f(kE, 0.01, kI);
+    frame(f);
+    const double need = TimeHistoryMemoryEstimate(f.m, 1);
+    TDinanaliza fits;
+    fits.MemoryLimit = static_cast<std::uint64_t>(std::ceil(need));
+    ASSERT_TRUE(fits.DinamickaAnaliza(f.m, f.msg, f.progress)) << f.msg.last();
+    double stored = static_cast<double>(fits.Time().size() * sizeof(double));
+    for (const auto& y : fits.ModalCoordinates())
+        stored += static_cast<double>(y.size() * sizeof(double));
+    for (const auto& c : f.m.Konstrukcija.Cvor)
+        for (const TNiz* a : {&c.dinU, &c.dinV, &c.dinfi, &c.dinRx, &c.dinRy, &c.dinRt})
+            stored += static_cast<double>(a->size() * sizeof(double));
+    for (const auto& s : f.m.Konstrukcija.Stap)
+        stored += static_cast<double>((s.dinq.size() + s.dinFres.size()) * sizeof(TVektor6));
+    EXPECT_GE(need, stored);
+
+    MassFrame g(kE, 0.01, kI);
+    frame(g);
+    TDinanaliza tight;
+    tight.MemoryLimit = static_cast<std::uint64_t>(need) - 1;
+    EXPECT_FALSE(tight.DinamickaAnaliza(g.m, g.msg, g.progress));
+    EXPECT_EQ(g.msg.last().rfind("Not enough memory for the time history: 501 time points of 2 "
+                                 "joints and 1 members need about ",
+                                 0),
+              0u)
+        << g.msg.last();
+    EXPECT_FALSE(g.m.Sistem.ProracunatDinSistem);
+    EXPECT_TRUE(g.m.Konstrukcija.Cvor[1].dinU.empty());
+
+    // A beam of 32767 joints with 1001 time points holds about 4 GB of histories (the member
+    // end displacements and forces alone are 32766 x 1001 x 96 bytes): refused at a 1 GB
+    // limit before even the modes are computed.
+    MassFrame big(kE, 0.01, kI);
+    const int n = 32767;
+    big.joint(0, 0, 1, 1, 1);
+    for (int j = 1; j < n; ++j) {
+        big.joint(0.1 * j, 0, 0, j == n - 1 ? 1 : 0, 0);
+        big.member(j - 1, j);
+    }
+    big.mass(n / 2, 1.0, 1.0);
+    JointLoad(big, n / 2, 0, -1.0);
+    SetLoad(big, 0, {0, 1}, {1, 1});
+    big.m.Sistem.BrTimeStep = 1000;
+    TDinanaliza huge;
+    huge.MemoryLimit = 1ull << 30;
+    EXPECT_FALSE(huge.DinamickaAnaliza(big.m, big.msg, big.progress));
+    EXPECT_EQ(big.msg.last().rfind("Not enough memory for the time history: 1001 time points of "
+                                   "32767 joints and 32766 members need about 3.",
+                                   0),
+              0u)
+        << big.msg.last();
+    EXPECT_NE(big.msg.last().find("more than the limit of 1.0 GB."), std::string::npos);
+    EXPECT_FALSE(big.m.ModalResults.has_value());
+    EXPECT_GE(TimeHistoryMemoryEstimate(big.m, 4), 32766.0 * 1001 * 96);
 }
 
 TEST(TimeHistory, GroundAccelerationOnRotatedNodalAxesActsAlongGlobalX) {
@@ -272,6 +423,21 @@ TEST(TimeHistory, UnusableInputsAreRefusedBeforeTheRun) {
          "Dynamic load 0: the times of its points must increase."},
         {"missing load case", [](TModel& m) { m.DinamickoOpterecenje[0].SlucajOpt = 3; },
          "Dynamic load 0 refers to a load case that does not exist."},
+        {"second ground acceleration",
+         [](TModel& m) {
+             m.Sistem.DinLoadType = 1;
+             m.DinamickoOpterecenje.push_back(m.DinamickoOpterecenje[0]);
+             m.Sistem.BrojDinOpt = 2;
+         },
+         "Only one ground acceleration can be defined; the project holds 2."},
+        {"unknown load type", [](TModel& m) { m.Sistem.DinLoadType = 7; },
+         "Dynamic load type 7 is neither 0 (Load) nor 1 (Acceleration)."},
+        {"last time point beyond the range of numbers",
+         [](TModel& m) {
+             m.Sistem.TimeStep = 1e305;
+             m.Sistem.BrTimeStep = 32767;
+         },
+         "Time step is too large: the last time point is beyond the range of numbers."},
         {"zero eigenvalue",
          [](TModel& m) {
              RecordingMessages msg;
