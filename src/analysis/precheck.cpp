@@ -120,9 +120,9 @@ bool AnalysisPrecheck(const TModel& m, int flags, Messages& messages) {
         return false;
     }
     if (!MembersFormable(m, messages)) return false;
-    // Only the static and dynamic runs read the static loads.
-    if ((flags & (kNeedStaticLoads | kNeedDynamicLoads)) && !LoadsInterpretable(m, messages))
-        return false;
+    // Only the runs that need static loads read them (the modal analysis and a ground motion
+    // do not).
+    if ((flags & kNeedStaticLoads) && !LoadsInterpretable(m, messages)) return false;
     return true;
 }
 
