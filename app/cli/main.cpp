@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <iostream>
@@ -72,13 +73,19 @@ int ParseIntArg(const std::string& text, const std::string& what) {
 }
 
 double ParseRealArg(const std::string& text, const std::string& what) {
-    try {
-        std::size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size()) return v;
-    } catch (const std::exception&) {
-    }
-    throw CliError{what + ": '" + text + "' is not a number"};
+    // from_chars keeps subnormal values such as 1e-320 (strtod flags them as a range error)
+    // and ignores the locale.
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    double v = 0;
+    const auto [p, ec] = std::from_chars(first, last, v);
+    if (p != last || first == last || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        throw CliError{what + ": '" + text + "' is not a number"};
+    if (ec == std::errc::result_out_of_range)
+        throw CliError{what + ": '" + text + "' is out of the range of real numbers"};
+    if (!std::isfinite(v)) throw CliError{what + ": '" + text + "' is not a finite number"};
+    return v;
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "analysis/modal_analysis.h"
+#include "analysis/out_of_memory.h"
 
 #include <algorithm>
 #include <charconv>
@@ -129,7 +130,9 @@ int NumberOfModesFromText(const std::string& text, int old) {
     return static_cast<int>(std::clamp<long long>(v, 1, 32767));
 }
 
-bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
+// The whole run is one try block: running out of memory anywhere in it is reported with the
+// size of what the run allocates, and the run is marked as failed.
+bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) try {
     TSistem& s = m.Sistem;
     s.PrModalOK = AnalysisPrecheck(m, kNeedMasses, msg);
     if (!s.PrModalOK) return false;
@@ -197,6 +200,10 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
     CheckMissingModes(m, sys, massInternal, r.values, msg);
     s.PrModalOK = true;
     return true;
+} catch (const std::bad_alloc&) {
+    m.Sistem.PrModalOK = false;
+    msg.error(ModalOutOfMemoryText(m));
+    return false;
 }
 
 }  // namespace vamora

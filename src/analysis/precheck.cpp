@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "analysis/load_precheck.h"
 #include "analysis/member_stiffness.h"
 #include "analysis/stability.h"
+#include "model/finite_inputs.h"
 
 namespace vamora {
 namespace {
@@ -80,6 +82,10 @@ bool AnalysisPrecheck(const TModel& m, int flags, Messages& messages) {
         return false;
     }
     if (!ReferencesValid(m, messages)) return false;
+    if (auto bad = FirstNonFiniteInput(m)) {
+        messages.error(*bad + "!");
+        return false;
+    }
 
     const JointMemberCounts counts = CountJointMembers(m);
     for (std::size_t j = 0; j < joints.size(); ++j) {
@@ -113,7 +119,11 @@ bool AnalysisPrecheck(const TModel& m, int flags, Messages& messages) {
         messages.warning("There is no applied dynamic loads!");
         return false;
     }
-    return MembersFormable(m, messages);
+    if (!MembersFormable(m, messages)) return false;
+    // Only the runs that need static loads read them (the modal analysis and a ground motion
+    // do not).
+    if ((flags & kNeedStaticLoads) && !LoadsInterpretable(m, messages)) return false;
+    return true;
 }
 
 }  // namespace vamora

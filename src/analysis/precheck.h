@@ -16,8 +16,9 @@ enum PrecheckFlag : int {
 
 /// Runs the pre-check; the first failure shows its message and returns false. Besides the
 /// joint stability and the needed loads it refuses references outside the model's arrays,
-/// members of zero length and member types whose E, A or I is not positive, so that no matrix
-/// is ever formed from them.
+/// input values that are not finite (naming the object and field), members of zero length and
+/// member types whose E, A or I is not positive, so that no matrix is ever formed from them;
+/// runs that read the static loads also refuse loads they cannot interpret (load_precheck.h).
 bool AnalysisPrecheck(const TModel& m, int flags, Messages& messages);
 
 }  // namespace vamora

@@ -1,4 +1,5 @@
 #include "analysis/static_equations.h"
+#include "analysis/out_of_memory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -281,7 +282,7 @@ bool FactorizeAndSubstitute(TModel& m, StaticWork& w, Messages& msg, Progress& p
         for (std::size_t c = 0; c < w.P.size(); ++c)
             std::copy_n(x[c].begin(), n, w.D[c].begin());
     } catch (const std::bad_alloc&) {
-        Fail(m, msg, kNotSolvableMessage);
+        Fail(m, msg, StaticOutOfMemoryText(m).c_str());
         return false;
     }
     progress.step(nFree);  // forward substitution

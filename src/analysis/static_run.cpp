@@ -8,6 +8,7 @@
 #include "analysis/combinations.h"
 #include "analysis/member_results.h"
 #include "analysis/member_stiffness.h"
+#include "analysis/out_of_memory.h"
 #include "analysis/precheck.h"
 
 namespace vamora {
@@ -129,7 +130,7 @@ bool SolveStaticEquations(TModel& m, Messages& msg, Progress& progress, StaticWo
         AddJointActions(m, w);
         if (!SolveEquations(m, w, msg, progress)) return Stop(m);
     } catch (const std::bad_alloc&) {
-        msg.error(kNotSolvableMessage);
+        msg.error(StaticOutOfMemoryText(m));
         return Stop(m);
     }
     return true;
@@ -147,7 +148,7 @@ bool FormStaticMemberResults(TModel& m, Messages& msg, Progress& progress) {
             progress.step();
         }
     } catch (const std::bad_alloc&) {
-        msg.error(kNotSolvableMessage);
+        msg.error(StaticOutOfMemoryText(m));
         return Stop(m);
     }
     FormCombinations(m);

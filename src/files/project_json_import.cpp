@@ -9,6 +9,7 @@
 
 #include "files/project_json.h"
 #include "files/project_references.h"
+#include "model/finite_inputs.h"
 
 namespace vamora {
 
@@ -381,6 +382,7 @@ std::optional<std::string> ProjectFromJson(const Json& json, TModel& out,
         return e.text;
     }
     if (auto problem = CheckReferences(m)) return problem;
+    if (auto problem = FirstNonFiniteInput(m)) return problem;
     SyncCounters(m);
     m.Tacke.assign(m.Konstrukcija.Stap.size(), TTackeNaStapu{});
     m.DinTacke.assign(m.Konstrukcija.Stap.size(), TTackeNaStapu{});

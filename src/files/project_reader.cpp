@@ -5,6 +5,7 @@
 #include "files/project_file.h"
 #include "files/project_references.h"
 #include "files/tagged_values.h"
+#include "model/finite_inputs.h"
 
 namespace vamora {
 
@@ -285,6 +286,12 @@ ParseOutcome ParseProject(const std::uint8_t* data, std::size_t size, const TMod
     }
     SyncCounters(p.model);
     if (auto problem = CheckReferences(p.model)) {
+        out.status = ParseOutcome::Status::Damaged;
+        out.detail = *problem;
+        return out;
+    }
+    // A NaN or an infinity is a valid bit pattern of a stored real but never a valid input.
+    if (auto problem = FirstNonFiniteInput(p.model)) {
         out.status = ParseOutcome::Status::Damaged;
         out.detail = *problem;
         return out;

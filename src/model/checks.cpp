@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "model/units.h"
 
@@ -76,6 +77,14 @@ std::optional<LoadPositions> CheckLoadPositions(TVrstaOpt kind, int polozaj, dou
     if (kind == vrRasp && polozaj == 2) {
         a = 0;
         b = 1;
+    }
+    // A point load reads only a.
+    for (const auto& [name, value] :
+         {std::pair{"a", a}, std::pair{"b", kind == vrRasp ? b : 0.0}}) {
+        if (!std::isfinite(value)) {
+            msg.warning(std::string("Distance '") + name + "' is not a finite number");
+            return std::nullopt;
+        }
     }
     if (kind == vrRasp) {
         if (b - a < 0.0000001) {

@@ -44,7 +44,8 @@ struct LoadPositions {
 /// Checks the positions a, b typed for a new point (vrKonc) or distributed (vrRasp) load with
 /// position mode `polozaj` (0 absolute, 1 relative, 2 on member) and returns what is stored:
 /// |a|, |b| divided by fL when absolute, the fractions 0 and 1 on member, (|a|, 0) for a point
-/// load and (0, 0) for the other kinds. Refusals warn and return nothing.
+/// load and (0, 0) for the other kinds. Refusals warn and return nothing; a or b that is not
+/// finite reads "Distance 'a' is not a finite number".
 std::optional<LoadPositions> CheckLoadPositions(TVrstaOpt kind, int polozaj, double a, double b,
                                                 int jedinice, Messages& msg);
 

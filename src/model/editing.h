@@ -21,6 +21,8 @@ inline constexpr int kMaxEntries16 = 32767;
 
 // ---- Joints and members ----
 
+// The joint operations return -1 as well when X or Y is not finite.
+
 /// Appends a free joint at (X, Y) in metres; returns its index.
 int AddCvor(TModel& m, double X, double Y);
 /// Appends a joint at (X, Y) with the restraints Rx, Ry, Rt (1 = restrained); returns its index.

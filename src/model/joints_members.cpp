@@ -18,6 +18,11 @@ bool validIndex(int i, int n) {
     return i >= 0 && i < n;
 }
 
+/// A joint at a NaN or infinite place would make every member at it unusable.
+bool finitePoint(double X, double Y) {
+    return std::isfinite(X) && std::isfinite(Y);
+}
+
 /// Keeps one diagram-point entry per member in both tables.
 void sizeDiagramTables(TModel& m) {
     const auto n = m.Konstrukcija.Stap.size();
@@ -36,14 +41,14 @@ void renumberCurrent(std::int32_t& current, int deleted) {
 }  // namespace
 
 int AddCvor(TModel& m, double X, double Y) {
-    if (countOf(m.Konstrukcija.Cvor) >= kMaxEntries16) return -1;
+    if (countOf(m.Konstrukcija.Cvor) >= kMaxEntries16 || !finitePoint(X, Y)) return -1;
     m.Konstrukcija.Cvor.emplace_back(X, Y);
     return countOf(m.Konstrukcija.Cvor) - 1;
 }
 
 int AddCvorSupport(TModel& m, double X, double Y, std::uint8_t Rx, std::uint8_t Ry,
                    std::uint8_t Rt) {
-    if (countOf(m.Konstrukcija.Cvor) >= kMaxEntries16) return -1;
+    if (countOf(m.Konstrukcija.Cvor) >= kMaxEntries16 || !finitePoint(X, Y)) return -1;
     TCvor c(X, Y);
     c.Rx = Rx != 0 ? 1 : 0;
     c.Ry = Ry != 0 ? 1 : 0;
@@ -54,7 +59,8 @@ int AddCvorSupport(TModel& m, double X, double Y, std::uint8_t Rx, std::uint8_t 
 
 int CopyCvor(TModel& m, int iSource, double X, double Y) {
     auto& cvor = m.Konstrukcija.Cvor;
-    if (!validIndex(iSource, countOf(cvor)) || countOf(cvor) >= kMaxEntries16) return -1;
+    if (!validIndex(iSource, countOf(cvor)) || countOf(cvor) >= kMaxEntries16 || !finitePoint(X, Y))
+        return -1;
     const TCvor& src = cvor[static_cast<std::size_t>(iSource)];
     TCvor c(X, Y);
     c.Rx = src.Rx;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <utility>
 
 #include "model/checks.h"
 #include "model/editing.h"
@@ -41,6 +43,18 @@ void fillGeneral(TTipStapa& t, const GeneralSectionInput& in, int jedinice) {
     t.alpha = in.alpha;
     t.A = in.A / (fL * fL);
     t.I = in.I / (fL * fL * fL * fL);
+}
+
+/// The first of E, alpha, A, I that is not finite once converted to base units (a huge typed
+/// value can overflow in the conversion), or nullptr.
+const char* nonFiniteField(const GeneralSectionInput& in, int jedinice) {
+    TTipStapa t;
+    fillGeneral(t, in, jedinice);
+    const std::pair<const char*, double> fields[] = {
+        {"E", t.E}, {"alpha", t.alpha}, {"A", t.A}, {"I", t.I}};
+    for (const auto& [name, value] : fields)
+        if (!std::isfinite(value)) return name;
+    return nullptr;
 }
 
 void fillRC(TTipStapa& t, const RCSectionInput& in) {
@@ -102,6 +116,7 @@ std::string TypeNameAsTyped(const std::string& typed) {
 
 int DefineGeneralType(TModel& m, const GeneralSectionInput& in) {
     const int jedinice = m.Sistem.Jedinice;
+    if (nonFiniteField(in, jedinice)) return -1;
     return defineType(m, in.Naziv, [&](TTipStapa& t) { fillGeneral(t, in, jedinice); });
 }
 
@@ -111,6 +126,10 @@ int DefineRCType(TModel& m, const RCSectionInput& in) {
 
 bool ChangeGeneralType(TModel& m, int iTip, const GeneralSectionInput& in, Messages& msg) {
     const int jedinice = m.Sistem.Jedinice;
+    if (const char* field = nonFiniteField(in, jedinice)) {
+        msg.error(std::string(field) + " is not a finite number!");
+        return false;
+    }
     return changeType(m, iTip, in.Naziv, msg, [&](TTipStapa& t) { fillGeneral(t, in, jedinice); });
 }
 

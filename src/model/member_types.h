@@ -36,12 +36,14 @@ std::string TypeNameAsTyped(const std::string& typed);
 /// "&Define" with "General Section": appends a type and fills it; returns its index (-1 when the
 /// type list is full). A name
 /// already in use (any letter case) gives the new type "TYPE" + the smallest n >= the type count
-/// that is free. Clears every result and marks the project as changed.
+/// that is free. Clears every result and marks the project as changed. Returns -1 and changes
+/// nothing when E, alpha, A or I is not finite in base units.
 int DefineGeneralType(TModel& m, const GeneralSectionInput& in);
 /// "&Define" with "RC Section": as above with the concrete section (E keeps the default).
 int DefineRCType(TModel& m, const RCSectionInput& in);
 /// "&Change" of type iTip with "General Section"; a name in use keeps the previous name.
-/// An invalid iTip shows the error "Out of scope" and changes nothing.
+/// An invalid iTip shows the error "Out of scope" and a value that is not finite in base units
+/// the error "<field> is not a finite number!"; both change nothing.
 bool ChangeGeneralType(TModel& m, int iTip, const GeneralSectionInput& in, Messages& msg);
 /// "&Change" of type iTip with "RC Section" (E is left as it was).
 bool ChangeRCType(TModel& m, int iTip, const RCSectionInput& in, Messages& msg);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "analysis/precheck.h"
 #include "analysis/stability.h"
 #include "analysis_builder.h"
@@ -116,6 +118,25 @@ TEST(Precheck, FirstFailureNamesItsCause) {
         {"load index out of range",
          [](test::Builder& b) { b.m.Konstrukcija.Cvor[2].PridruzenoOpterecenje.push_back(7); },
          kNeedStaticLoads, "Joint 2 refers to a missing load or mass!", MessageKind::Error},
+        // A value that is not finite is named where it sits, not by what it breaks later
+        // (a NaN coordinate gives a NaN length, which reads as "zero length").
+        {"NaN coordinate", [](test::Builder& b) { b.m.Konstrukcija.Cvor[4].X = std::nan(""); },
+         kNeedStaticLoads, "Joint 4: X is not a finite number!", MessageKind::Error},
+        {"infinite modulus", [](test::Builder& b) { b.m.TipStapa[0].E = HUGE_VAL; },
+         kNeedStaticLoads, "Member type 0 'TYPE1': E is not a finite number!", MessageKind::Error},
+        {"NaN mass",
+         [](test::Builder& b) {
+             TMasa a;
+             a.NazivMase = "M";
+             a.My = std::nan("");
+             b.m.Masa.push_back(a);
+             b.m.Konstrukcija.Cvor[4].PridruzeneMase.push_back(0);
+             SyncCounters(b.m);
+         },
+         kNeedMasses, "Mass 0 'M': My is not a finite number!", MessageKind::Error},
+        {"a tiny subnormal coordinate is a number",
+         [](test::Builder& b) { b.m.Konstrukcija.Cvor[1].Y = 1e-320; }, kNeedStaticLoads, "",
+         MessageKind::Error},
     };
     for (const Case& c : cases) {
         test::Builder b = Chain();

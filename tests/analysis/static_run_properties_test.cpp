@@ -174,11 +174,13 @@ TEST(StaticRunProperties, FailedRunsLeaveNoResults) {
         {"both axial ends released: condensation meets a zero pivot",
          [](test::Builder& b) { b.m.Konstrukcija.Stap[0].IndexVeza = 0x90; },
          "__Matrica stapa je singularna !"},
+        // Values that are not finite are named before any equation is formed.
         {"a load that is not a number",
-         [](test::Builder& b) { b.JointLoad(1, 0, std::nan(""), 0); }, kNotSolvableMessage},
+         [](test::Builder& b) { b.JointLoad(1, 0, std::nan(""), 0); },
+         "Load 1: X is not a finite number!"},
         {"an infinite load",
          [](test::Builder& b) { b.JointLoad(1, 0, 0, std::numeric_limits<double>::infinity()); },
-         kNotSolvableMessage},
+         "Load 1: Y is not a finite number!"},
         {"a load whose moment overflows", [](test::Builder& b) { b.JointLoad(1, 0, 0, -1e308); },
          kNotSolvableMessage},
     };

@@ -15,8 +15,9 @@ using testing::RichModel;
 
 TEST(ProjectJson, ExportImportExportIsIdenticalAndTheModelSurvives) {
     TModel rich = RichModel();
-    rich.Konstrukcija.Cvor[0].springY = std::numeric_limits<double>::quiet_NaN();
-    rich.Konstrukcija.Cvor[1].springY = -std::numeric_limits<double>::infinity();
+    // Non-finite values survive in data no computation reads (the analysis inputs refuse them).
+    rich.BetEx.hi = std::numeric_limits<double>::quiet_NaN();
+    rich.BetEx.b2 = -std::numeric_limits<double>::infinity();
     ProjectCatalogues cat;
     cat.Celik = {{"B500", {500, 2e5, 1.15}}};
     const std::string first = ProjectToJsonText(rich, cat);
@@ -30,7 +31,7 @@ TEST(ProjectJson, ExportImportExportIsIdenticalAndTheModelSurvives) {
     EXPECT_TRUE(back.CountersConsistent());
     EXPECT_EQ(back.Tacke.size(), 3u);
     EXPECT_NE(first.find("\"format\": \"vamora-project-1\""), std::string::npos);
-    EXPECT_NE(first.find("\"springY\": \"NaN\""), std::string::npos);
+    EXPECT_NE(first.find("\"hi\": \"NaN\""), std::string::npos);
     EXPECT_NE(first.find("\"csRotation\": -0.0"), std::string::npos);
 }
 
@@ -116,6 +117,53 @@ TEST(ProjectJson, FirstProblemIsReportedWithItsPath) {
     EXPECT_EQ(*ProjectFromJsonText(R"({"format":"other"})", m, cat),
               "format: expected \"vamora-project-1\"");
     EXPECT_EQ(ProjectFromJsonText("{\"format\":", m, cat)->rfind("invalid JSON", 0), 0u);
+}
+
+// A NaN or an infinity is a storable bit pattern but never a valid input: both the project
+// file and its JSON form refuse it and name the object and field (the rich project's
+// denormal coordinate shows that tiny finite values still pass).
+TEST(ProjectInputs, NonFiniteValuesAreRefusedNamingTheField) {
+    struct Case {
+        void (*edit)(TModel&);
+        const char* problem;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    static double bad;
+    const Case cases[] = {
+        {[](TModel& m) { m.Konstrukcija.Cvor[1].Y = bad; }, "Joint 1: Y is not a finite number"},
+        {[](TModel& m) { m.Konstrukcija.Cvor[3].csRotation = bad; },
+         "Joint 3: csRotation is not a finite number"},
+        {[](TModel& m) { m.TipStapa[0].I = bad; },
+         "Member type 0 'TYPE1': I is not a finite number"},
+        {[](TModel& m) { m.Opterecenje[0].l2 = bad; },
+         "Load 0 'Distributed': l2 is not a finite number"},
+        {[](TModel& m) { m.KombOpterecenja[0].KoefSig[1] = bad; },
+         "Combination 0 'COMB1': the factor of load case 1 is not a finite number"},
+        {[](TModel& m) { m.Masa[0].Irot = bad; },
+         "Mass 0 'Point Mass': Irot is not a finite number"},
+        {[](TModel& m) { m.DinamickoOpterecenje[0].Value[1] = bad; },
+         "Dynamic load 0 'WIND': the value of point 1 is not a finite number"},
+        {[](TModel& m) { m.Sistem.TimeStep = bad; },
+         "Time history: time step is not a finite number"},
+    };
+    for (double value : {nan, -inf}) {
+        bad = value;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.problem);
+            TModel m = RichModel();
+            c.edit(m);
+            const auto bytes = SerializeProject(m);
+            const ParseOutcome parsed = ParseProject(bytes.data(), bytes.size(), TModel{});
+            EXPECT_EQ(parsed.status, ParseOutcome::Status::Damaged);
+            EXPECT_EQ(parsed.detail, c.problem);
+            TModel back;
+            ProjectCatalogues cat;
+            const auto error = ProjectFromJsonText(ProjectToJsonText(m, {}), back, cat);
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(*error, c.problem);
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/checks.h"
 #include "model/units.h"
 
@@ -105,15 +107,23 @@ TEST(LoadPositions, ChecksAndStoredValues) {
         double l1, l2;
     };
     const char* order = "Distance 'a' should be less than distance 'b'";
-    for (Row r : {Row{vrRasp, 0, 0, 2, 2, order, 0, 0}, Row{vrRasp, 0, 0, 3, 2, order, 0, 0},
-                  Row{vrRasp, 1, 0, 0.2, 1.2, "Relative distances should be: 0 < a < b < 1", 0, 0},
-                  Row{vrRasp, 1, 0, 0.2, 0.7, nullptr, 0.2, 0.7},
-                  Row{vrRasp, 2, 1, 5, 2, nullptr, 0, 1},          // on member: fractions 0 and 1
-                  Row{vrRasp, 0, 1, 150, 300, nullptr, 1.5, 3.0},  // cm -> m
-                  Row{vrKonc, 1, 0, 1.0, 7, nullptr, 1.0, 0},
-                  Row{vrKonc, 1, 0, 1.0001, 0, "Relative distances should be: 0 < a < 1", 0, 0},
-                  Row{vrKonc, 0, 3, -150, 0, nullptr, 1.5, 0},  // |a| / fL
-                  Row{vrTemp, 0, 1, 5, 9, nullptr, 0, 0}}) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    for (Row r :
+         {Row{vrRasp, 0, 0, 2, 2, order, 0, 0}, Row{vrRasp, 0, 0, 3, 2, order, 0, 0},
+          Row{vrRasp, 1, 0, 0.2, 1.2, "Relative distances should be: 0 < a < b < 1", 0, 0},
+          Row{vrRasp, 1, 0, 0.2, 0.7, nullptr, 0.2, 0.7},
+          Row{vrRasp, 2, 1, 5, 2, nullptr, 0, 1},          // on member: fractions 0 and 1
+          Row{vrRasp, 0, 1, 150, 300, nullptr, 1.5, 3.0},  // cm -> m
+          Row{vrKonc, 1, 0, 1.0, 7, nullptr, 1.0, 0},
+          Row{vrKonc, 1, 0, 1.0001, 0, "Relative distances should be: 0 < a < 1", 0, 0},
+          Row{vrKonc, 0, 3, -150, 0, nullptr, 1.5, 0},  // |a| / fL
+          Row{vrTemp, 0, 1, 5, 9, nullptr, 0, 0},
+          // Values that are not finite are named, except where they are not read.
+          Row{vrRasp, 0, 0, nan, 2, "Distance 'a' is not a finite number", 0, 0},
+          Row{vrRasp, 1, 0, 0, -inf, "Distance 'b' is not a finite number", 0, 0},
+          Row{vrKonc, 0, 0, inf, 0, "Distance 'a' is not a finite number", 0, 0},
+          Row{vrKonc, 0, 0, 1, nan, nullptr, 1, 0}, Row{vrRasp, 2, 0, nan, nan, nullptr, 0, 1},
+          Row{vrRasp, 0, 0, 1e-320, 1, nullptr, 1e-320, 1}}) {
         RecordingMessages msg;
         const auto p = CheckLoadPositions(r.kind, r.polozaj, r.a, r.b, r.jedinice, msg);
         ASSERT_EQ(p.has_value(), r.warning == nullptr) << r.kind << " " << r.a << " " << r.b;

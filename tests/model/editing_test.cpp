@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "model/editing.h"
 
 namespace vamora {
@@ -41,6 +44,20 @@ TEST(Joints, CopyTakesRestraintsLoadsAndMassesNotSprings) {
     EXPECT_EQ(k.csRotation, 0);
     EXPECT_EQ(k.X, 4);
     EXPECT_EQ(CopyCvor(m, 9, 0, 0), -1);
+}
+
+TEST(Joints, PlacesThatAreNotFiniteAreRefused) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    for (const auto& [x, y] : {std::pair{nan, 0.0}, std::pair{0.0, inf}, std::pair{-inf, nan}}) {
+        TModel m;
+        ASSERT_EQ(AddCvor(m, 0, 0), 0);
+        EXPECT_EQ(AddCvor(m, x, y), -1);
+        EXPECT_EQ(AddCvorSupport(m, x, y, 1, 1, 1), -1);
+        EXPECT_EQ(CopyCvor(m, 0, x, y), -1);
+        EXPECT_EQ(m.Konstrukcija.Cvor.size(), 1u);
+    }
+    TModel m;
+    EXPECT_EQ(AddCvor(m, 1e-320, 0), 0);  // tiny, but a number
 }
 
 TEST(Members, AddCopyAndRefusals) {

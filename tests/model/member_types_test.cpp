@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/editing.h"
 #include "model/member_types.h"
 
@@ -52,6 +54,37 @@ TEST(MemberTypes, DefineRCAndGeneralInDisplayUnits) {
     EXPECT_EQ(t.alpha, 0.000012);
     EXPECT_TRUE(m.Sistem.Promjenjen);
     EXPECT_TRUE(m.CountersConsistent());
+}
+
+// A value that is not finite in base units, typed or reached by the unit conversion, is
+// refused with the field named and leaves the type as it was.
+TEST(MemberTypes, NonFiniteSectionValuesAreRefused) {
+    struct Case {
+        GeneralSectionInput in;
+        int jedinice;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"T", std::nan(""), 1e-5, 0.01, 1e-4}, 0, "E is not a finite number!"},
+        {{"T", 2e8, HUGE_VAL, 0.01, 1e-4}, 0, "alpha is not a finite number!"},
+        {{"T", 2e8, 1e-5, 0.01, -HUGE_VAL}, 0, "I is not a finite number!"},
+        // 1e305 kN/cm2 is 1e309 kN/m2, beyond the largest double.
+        {{"T", 1e305, 1e-5, 100, 1e4}, 1, "E is not a finite number!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TModel m;
+        m.Sistem.Jedinice = c.jedinice;
+        const TTipStapa before = m.TipStapa[0];
+        EXPECT_EQ(DefineGeneralType(m, c.in), -1);
+        EXPECT_EQ(m.TipStapa.size(), 1u);
+        RecordingMessages msg;
+        EXPECT_FALSE(ChangeGeneralType(m, 0, c.in, msg));
+        EXPECT_EQ(msg.last(), c.message);
+        EXPECT_EQ(m.TipStapa[0].E, before.E);
+        EXPECT_EQ(m.TipStapa[0].I, before.I);
+        EXPECT_FALSE(m.Sistem.Promjenjen);
+    }
 }
 
 TEST(MemberTypes, NamingRules) {
