@@ -30,14 +30,14 @@ Canvas::Canvas(QPainter& painter, const QFont& font)
       boldFont_(Bold(font)),
       metrics_(font_, painter.device()),
       boldMetrics_(boldFont_, painter.device()),
+      exactMetrics_(font_, painter.device()),
+      exactBoldMetrics_(boldFont_, painter.device()),
       antialiasing_(painter.testRenderHint(QPainter::Antialiasing)),
       painterAa_(antialiasing_),
-      baselineShift_(metrics_.ascent() - QFontMetricsF(font_, painter.device()).ascent()),
-      boldBaselineShift_(boldMetrics_.ascent() -
-                         QFontMetricsF(boldFont_, painter.device()).ascent()),
-      digitAdvance_(QFontMetricsF(font_, painter.device()).horizontalAdvance(QLatin1Char('0'))),
-      boldDigitAdvance_(
-          QFontMetricsF(boldFont_, painter.device()).horizontalAdvance(QLatin1Char('0'))) {
+      baselineShift_(metrics_.ascent() - exactMetrics_.ascent()),
+      boldBaselineShift_(boldMetrics_.ascent() - exactBoldMetrics_.ascent()),
+      digitAdvance_(exactMetrics_.horizontalAdvance(QLatin1Char('0'))),
+      boldDigitAdvance_(exactBoldMetrics_.horizontalAdvance(QLatin1Char('0'))) {
     painter_.setFont(font_);
     usePen();
     useBrush();
@@ -185,16 +185,29 @@ bool Canvas::isDigits(const QString& text) {
     return true;
 }
 
-Canvas::TextRun& Canvas::run(const QString& text, bool bold) {
+int Canvas::width(const QString& text, bool bold) const {
+    if (isDigits(text)) return qRound(text.size() * (bold ? boldDigitAdvance_ : digitAdvance_));
     auto& runs = bold ? boldRuns_ : runs_;
     auto it = runs.find(text);
     if (it == runs.end()) {
         TextRun r;
-        r.width = isDigits(text) ? qRound(text.size() * (bold ? boldDigitAdvance_ : digitAdvance_))
-                                 : (bold ? boldMetrics_ : metrics_).horizontalAdvance(text);
+        r.width = (bold ? boldMetrics_ : metrics_).horizontalAdvance(text);
         it = runs.emplace(text, std::move(r)).first;
     }
-    return it->second;
+    return it->second.width;
+}
+
+QStaticText& Canvas::glyphs(const QString& text, bool bold) {
+    auto& runs = bold ? boldRuns_ : runs_;
+    TextRun& r = runs[text];
+    if (!r.prepared) {
+        r.glyphs.setText(text);
+        r.glyphs.setTextFormat(Qt::PlainText);
+        r.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+        r.glyphs.prepare(QTransform(), bold ? boldFont_ : font_);
+        r.prepared = true;
+    }
+    return r.glyphs;
 }
 
 bool Canvas::textOut(int x, int y, const QString& text, TextFit fit) {
@@ -204,8 +217,7 @@ bool Canvas::textOut(int x, int y, const QString& text, TextFit fit) {
 bool Canvas::textOutRotated(int x, int y, int tenths, const QString& text, TextFit fit) {
     // Rotated text is bold unless it is turned by a multiple of 90 degrees.
     const bool bold = tenths % 900 != 0;
-    TextRun& r = run(text, bold);
-    const double w = r.width, h = (bold ? boldMetrics_ : metrics_).height();
+    const double w = width(text, bold), h = (bold ? boldMetrics_ : metrics_).height();
     QTransform place;
     place.translate(x, y);
     if (tenths != 0) place.rotate(-tenths / 10.0);
@@ -215,13 +227,6 @@ bool Canvas::textOutRotated(int x, int y, int tenths, const QString& text, TextF
         labels_.Take(box);
     else if (!labels_.Claim(box))
         return false;
-    if (!r.prepared) {
-        r.glyphs.setText(text);
-        r.glyphs.setTextFormat(Qt::PlainText);
-        r.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
-        r.glyphs.prepare(QTransform(), bold ? boldFont_ : font_);
-        r.prepared = true;
-    }
     useAntialiasing(true);
     if (bold) painter_.setFont(boldFont_);
     painter_.setPen(fontColour_);
@@ -230,7 +235,8 @@ bool Canvas::textOutRotated(int x, int y, int tenths, const QString& text, TextF
     painter_.setTransform(place, true);
     // A laid-out text hangs from its top at the font's exact ascent; the baseline stays on the
     // whole-pixel ascent that the text's box was measured with.
-    painter_.drawStaticText(QPointF(0, bold ? boldBaselineShift_ : baselineShift_), r.glyphs);
+    painter_.drawStaticText(QPointF(0, bold ? boldBaselineShift_ : baselineShift_),
+                            glyphs(text, bold));
     painter_.setTransform(saved);
     if (bold) painter_.setFont(font_);
     ++primitives_;
@@ -238,7 +244,7 @@ bool Canvas::textOutRotated(int x, int y, int tenths, const QString& text, TextF
 }
 
 int Canvas::textWidth(const QString& text) const {
-    return metrics_.horizontalAdvance(text);
+    return width(text, false);
 }
 
 int Canvas::textHeight(const QString& text) const {

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPoint>
 #include <QStaticText>
@@ -85,14 +86,17 @@ public:
     std::size_t primitives() const { return primitives_; }
 
 private:
-    /// A string laid out once in one font: its glyph run and its advance width.
+    /// A string measured, and laid out when first drawn, once per font.
     struct TextRun {
         QStaticText glyphs;
-        int width = 0;
+        int width = -1;
         bool prepared = false;  // glyphs laid out (only when the text is drawn)
     };
 
-    TextRun& run(const QString& text, bool bold);
+    /// Advance width of a text in the regular or bold font.
+    int width(const QString& text, bool bold) const;
+    /// The laid-out glyphs of a text, to be drawn.
+    QStaticText& glyphs(const QString& text, bool bold);
     /// Whether the text is a whole number written in digits only (joint and member numbers).
     static bool isDigits(const QString& text);
     void usePen();
@@ -103,7 +107,8 @@ private:
     QPainter& painter_;
     QFont font_, boldFont_;
     QFontMetrics metrics_, boldMetrics_;  // measured once per canvas: text is frequent
-    std::unordered_map<QString, TextRun> runs_, boldRuns_;
+    QFontMetricsF exactMetrics_, exactBoldMetrics_;
+    mutable std::unordered_map<QString, TextRun> runs_, boldRuns_;  // per distinct text
     LabelSpace labels_;
     bool antialiasing_;                         // what the caller's painter asked for
     bool painterAa_;                            // what the painter is set to now

@@ -42,7 +42,8 @@ QPoint FramePoint(QPoint p0, QPoint p1, double along, double across) {
 }
 
 QPoint RotateAbout(QPoint c, double x, double y, double psi) {
-    const double cs = std::cos(psi), sn = std::sin(psi);
+    // Most supports and symbols are not turned; their corners need no sine and cosine.
+    const double cs = psi == 0 ? 1.0 : std::cos(psi), sn = psi == 0 ? 0.0 : std::sin(psi);
     return c + QPoint(RoundPx(x * cs - y * sn), RoundPx(x * sn + y * cs));
 }
 
