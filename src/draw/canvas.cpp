@@ -32,6 +32,8 @@ Canvas::Canvas(QPainter& painter, const QFont& font)
       boldMetrics_(boldFont_, painter.device()),
       exactMetrics_(font_, painter.device()),
       exactBoldMetrics_(boldFont_, painter.device()),
+      runs_(runsFor(font_, painter.device())),
+      boldRuns_(runsFor(boldFont_, painter.device())),
       antialiasing_(painter.testRenderHint(QPainter::Antialiasing)),
       painterAa_(antialiasing_),
       baselineShift_(metrics_.ascent() - exactMetrics_.ascent()),
@@ -176,6 +178,17 @@ void Canvas::setPixel(int x, int y, const QColor& colour) {
     useAntialiasing(true);
     painter_.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), colour);
     ++primitives_;
+}
+
+Canvas::TextRuns& Canvas::runsFor(const QFont& font, const QPaintDevice* device) {
+    // Bounded: a picture of a large frame has tens of thousands of distinct values; the texts
+    // of a font are dropped together once they pass the bound, before a drawing starts.
+    constexpr std::size_t kMaxKept = 4096;
+    thread_local std::unordered_map<QString, TextRuns> byFont;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    TextRuns& runs = byFont[font.key() + QLatin1Char('@') + QString::number(dpi)];
+    if (runs.size() > kMaxKept) runs.clear();
+    return runs;
 }
 
 bool Canvas::isDigits(const QString& text) {

@@ -6,9 +6,9 @@
 //
 // A drawing sets pens and brushes far more often than it changes them (every arrow, every
 // diagram ordinate), so the painter's pen, brush and anti-aliasing are brought up to date
-// only when something is drawn and only when they differ. Texts are laid out once per
-// distinct string and font for the canvas's lifetime, and a text whose box would overlap a
-// text drawn before on this canvas is left out (see textOutRotated).
+// only when something is drawn and only when they differ. Texts are measured and laid out
+// once per distinct string and font, and kept for the next drawing, and a text whose box would
+// overlap a text drawn before on this canvas is left out (see textOutRotated).
 
 #include <QColor>
 #include <QFont>
@@ -108,7 +108,11 @@ private:
     QFont font_, boldFont_;
     QFontMetrics metrics_, boldMetrics_;  // measured once per canvas: text is frequent
     QFontMetricsF exactMetrics_, exactBoldMetrics_;
-    mutable std::unordered_map<QString, TextRun> runs_, boldRuns_;  // per distinct text
+    using TextRuns = std::unordered_map<QString, TextRun>;
+    /// The texts measured and laid out in a font on a device, kept from one drawing to the
+    /// next on this thread (a picture is drawn again on every repaint).
+    static TextRuns& runsFor(const QFont& font, const QPaintDevice* device);
+    TextRuns &runs_, &boldRuns_;  // per distinct text
     LabelSpace labels_;
     bool antialiasing_;                         // what the caller's painter asked for
     bool painterAa_;                            // what the painter is set to now
