@@ -1,6 +1,7 @@
 #include "draw/canvas.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPen>
 #include <QPolygon>
 #include <QRectF>
@@ -28,36 +29,70 @@ Canvas::Canvas(QPainter& painter, const QFont& font)
       font_(font),
       boldFont_(Bold(font)),
       metrics_(font_, painter.device()),
-      boldMetrics_(boldFont_, painter.device()) {
+      boldMetrics_(boldFont_, painter.device()),
+      exactMetrics_(font_, painter.device()),
+      exactBoldMetrics_(boldFont_, painter.device()),
+      runs_(runsFor(font_, painter.device())),
+      boldRuns_(runsFor(boldFont_, painter.device())),
+      antialiasing_(painter.testRenderHint(QPainter::Antialiasing)),
+      painterAa_(antialiasing_),
+      baselineShift_(metrics_.ascent() - exactMetrics_.ascent()),
+      boldBaselineShift_(boldMetrics_.ascent() - exactBoldMetrics_.ascent()),
+      digitAdvance_(exactMetrics_.horizontalAdvance(QLatin1Char('0'))),
+      boldDigitAdvance_(exactBoldMetrics_.horizontalAdvance(QLatin1Char('0'))) {
     painter_.setFont(font_);
-    applyPen();
-    painter_.setBrush(Qt::NoBrush);
+    usePen();
+    useBrush();
 }
 
-void Canvas::applyPen() {
+void Canvas::usePen() {
+    if (penCurrent_) return;
     QPen pen(penColour_);
     pen.setWidth(penWidth_);
     pen.setStyle(penStyle_ == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     painter_.setPen(pen);
+    penCurrent_ = true;
+}
+
+void Canvas::useBrush() {
+    if (brushCurrent_) return;
+    switch (brushStyle_) {
+        case BrushStyle::Clear:
+            painter_.setBrush(Qt::NoBrush);
+            break;
+        case BrushStyle::Solid:
+            painter_.setBrush(QBrush(brushColour_, Qt::SolidPattern));
+            break;
+        case BrushStyle::BackDiagonal:
+            painter_.setBrush(QBrush(brushColour_, Qt::BDiagPattern));
+            break;
+    }
+    brushCurrent_ = true;
+}
+
+void Canvas::useAntialiasing(bool on) {
+    on = on && antialiasing_;
+    if (on == painterAa_) return;
+    painter_.setRenderHint(QPainter::Antialiasing, on);
+    painterAa_ = on;
 }
 
 void Canvas::setPen(const QColor& colour, int width, PenStyle style) {
+    if (colour == penColour_ && width == penWidth_ && style == penStyle_) return;
     penColour_ = colour;
     penWidth_ = width;
     penStyle_ = style;
-    applyPen();
+    penCurrent_ = false;
 }
 
 void Canvas::setPenColour(const QColor& colour) {
-    penColour_ = colour;
-    applyPen();
+    setPen(colour, penWidth_, penStyle_);
 }
 
 void Canvas::setPenWidth(int width) {
-    penWidth_ = width;
-    applyPen();
+    setPen(penColour_, width, penStyle_);
 }
 
 void Canvas::setInvertingPen(bool on) {
@@ -70,33 +105,23 @@ void Canvas::setInvertingPen(bool on) {
 }
 
 void Canvas::setBrush(const QColor& colour, BrushStyle style) {
+    if (colour == brushColour_ && style == brushStyle_) return;
     brushColour_ = colour;
-    setBrushStyle(style);
+    brushStyle_ = style;
+    brushCurrent_ = false;
 }
 
 void Canvas::setBrushStyle(BrushStyle style) {
-    brushStyle_ = style;
-    switch (style) {
-        case BrushStyle::Clear:
-            painter_.setBrush(Qt::NoBrush);
-            break;
-        case BrushStyle::Solid:
-            painter_.setBrush(QBrush(brushColour_, Qt::SolidPattern));
-            break;
-        case BrushStyle::BackDiagonal:
-            painter_.setBrush(QBrush(brushColour_, Qt::BDiagPattern));
-            break;
-    }
+    setBrush(brushColour_, style);
 }
 
 void Canvas::segment(QPoint a, QPoint b) {
     // Horizontal and vertical lines lie on pixel centres, where anti-aliasing adds nothing to
     // a one-pixel line but costs much on long ones.
     const bool straight = (a.x() == b.x() || a.y() == b.y()) && penWidth_ == 1;
-    const bool aa = straight && painter_.testRenderHint(QPainter::Antialiasing);
-    if (aa) painter_.setRenderHint(QPainter::Antialiasing, false);
+    useAntialiasing(!straight);
+    usePen();
     painter_.drawLine(a, b);
-    if (aa) painter_.setRenderHint(QPainter::Antialiasing, true);
     ++primitives_;
 }
 
@@ -112,21 +137,32 @@ void Canvas::line(QPoint a, QPoint b) {
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
+    useAntialiasing(true);
+    usePen();
+    useBrush();
     painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
     primitives_ += points.size();
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    useAntialiasing(true);
+    usePen();
+    useBrush();
     painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
     ++primitives_;
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    useAntialiasing(true);
+    usePen();
+    useBrush();
     painter_.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized().adjusted(0, 0, -1, -1));
     ++primitives_;
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+    useAntialiasing(true);
+    usePen();
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
     const QPointF c = box.center();
     const double a0 = ScreenAngle(c.x(), c.y(), sx, sy);
@@ -139,31 +175,89 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
 }
 
 void Canvas::setPixel(int x, int y, const QColor& colour) {
+    useAntialiasing(true);
     painter_.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), colour);
     ++primitives_;
 }
 
-void Canvas::textOut(int x, int y, const QString& text) {
-    textOutRotated(x, y, 0, text);
+Canvas::TextRuns& Canvas::runsFor(const QFont& font, const QPaintDevice* device) {
+    // Bounded: a picture of a large frame has tens of thousands of distinct values; the texts
+    // of a font are dropped together once they pass the bound, before a drawing starts.
+    constexpr std::size_t kMaxKept = 4096;
+    thread_local std::unordered_map<QString, TextRuns> byFont;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    TextRuns& runs = byFont[font.key() + QLatin1Char('@') + QString::number(dpi)];
+    if (runs.size() > kMaxKept) runs.clear();
+    return runs;
 }
 
-void Canvas::textOutRotated(int x, int y, int tenths, const QString& text) {
+bool Canvas::isDigits(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar ch : text)
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) return false;
+    return true;
+}
+
+int Canvas::width(const QString& text, bool bold) const {
+    if (isDigits(text)) return qRound(text.size() * (bold ? boldDigitAdvance_ : digitAdvance_));
+    auto& runs = bold ? boldRuns_ : runs_;
+    auto it = runs.find(text);
+    if (it == runs.end()) {
+        TextRun r;
+        r.width = (bold ? boldMetrics_ : metrics_).horizontalAdvance(text);
+        it = runs.emplace(text, std::move(r)).first;
+    }
+    return it->second.width;
+}
+
+QStaticText& Canvas::glyphs(const QString& text, bool bold) {
+    auto& runs = bold ? boldRuns_ : runs_;
+    TextRun& r = runs[text];
+    if (!r.prepared) {
+        r.glyphs.setText(text);
+        r.glyphs.setTextFormat(Qt::PlainText);
+        r.glyphs.setPerformanceHint(QStaticText::AggressiveCaching);
+        r.glyphs.prepare(QTransform(), bold ? boldFont_ : font_);
+        r.prepared = true;
+    }
+    return r.glyphs;
+}
+
+bool Canvas::textOut(int x, int y, const QString& text, TextFit fit) {
+    return textOutRotated(x, y, 0, text, fit);
+}
+
+bool Canvas::textOutRotated(int x, int y, int tenths, const QString& text, TextFit fit) {
     // Rotated text is bold unless it is turned by a multiple of 90 degrees.
     const bool bold = tenths % 900 != 0;
-    const QTransform saved = painter_.transform();
+    const double w = width(text, bold), h = (bold ? boldMetrics_ : metrics_).height();
+    QTransform place;
+    place.translate(x, y);
+    if (tenths != 0) place.rotate(-tenths / 10.0);
+    const LabelBox box = {place.map(QPointF(0, 0)), place.map(QPointF(w, 0)),
+                          place.map(QPointF(w, h)), place.map(QPointF(0, h))};
+    if (fit == TextFit::Always)
+        labels_.Take(box);
+    else if (!labels_.Claim(box))
+        return false;
+    useAntialiasing(true);
     if (bold) painter_.setFont(boldFont_);
     painter_.setPen(fontColour_);
-    painter_.translate(x, y);
-    if (tenths != 0) painter_.rotate(-tenths / 10.0);
-    painter_.drawText(QPoint(0, (bold ? boldMetrics_ : metrics_).ascent()), text);
+    penCurrent_ = false;
+    const QTransform saved = painter_.transform();
+    painter_.setTransform(place, true);
+    // A laid-out text hangs from its top at the font's exact ascent; the baseline stays on the
+    // whole-pixel ascent that the text's box was measured with.
+    painter_.drawStaticText(QPointF(0, bold ? boldBaselineShift_ : baselineShift_),
+                            glyphs(text, bold));
     painter_.setTransform(saved);
     if (bold) painter_.setFont(font_);
-    applyPen();
     ++primitives_;
+    return true;
 }
 
 int Canvas::textWidth(const QString& text) const {
-    return metrics_.horizontalAdvance(text);
+    return width(text, false);
 }
 
 int Canvas::textHeight(const QString& text) const {

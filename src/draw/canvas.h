@@ -3,19 +3,33 @@
 // font; move-to / line-to; polygons, ellipses, rectangles, arcs, text with extents; single
 // pixels; an inverting pen for rubber bands), mapped onto QPainter. Every device the program
 // draws on (screen, printer page, QImage, PDF, SVG) goes through this one adapter.
+//
+// A drawing sets pens and brushes far more often than it changes them (every arrow, every
+// diagram ordinate), so the painter's pen, brush and anti-aliasing are brought up to date
+// only when something is drawn and only when they differ. Texts are measured and laid out
+// once per distinct string and font, and kept for the next drawing, and a text whose box would
+// overlap a text drawn before on this canvas is left out (see textOutRotated).
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
+#include <unordered_map>
 #include <vector>
+
+#include "draw/label_space.h"
 
 namespace vamora {
 
 enum class PenStyle { Solid, Dotted };
 enum class BrushStyle { Solid, Clear, BackDiagonal };
+/// Whether a text may be left out where it would overlap a text drawn before (numbers and
+/// values, IfFree), or is always drawn (statements that say more than a number, Always).
+enum class TextFit { IfFree, Always };
 
 class Canvas {
 public:
@@ -53,10 +67,16 @@ public:
     void setPixel(int x, int y, const QColor& colour);
 
     /// Text with its top-left corner at (x, y), in the font colour, transparent background.
-    void textOut(int x, int y, const QString& text);
+    /// Returns whether it was drawn (see textOutRotated).
+    bool textOut(int x, int y, const QString& text, TextFit fit = TextFit::IfFree);
     /// Text turned counter-clockwise by `tenths` tenths of a degree about its top-left corner.
-    /// Bold when the angle is not a multiple of 90 degrees.
-    void textOutRotated(int x, int y, int tenths, const QString& text);
+    /// Bold when the angle is not a multiple of 90 degrees. With TextFit::IfFree the text is
+    /// left out, and false returned, when its box (the turned text rectangle) overlaps the box
+    /// of a text drawn before on this canvas: where labels would overlap at the current scale
+    /// (dense frames, values meeting at a joint) none of them could be read, and the first one
+    /// drawn stays legible.
+    bool textOutRotated(int x, int y, int tenths, const QString& text,
+                        TextFit fit = TextFit::IfFree);
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
 
@@ -66,12 +86,43 @@ public:
     std::size_t primitives() const { return primitives_; }
 
 private:
-    void applyPen();
+    /// A string measured, and laid out when first drawn, once per font.
+    struct TextRun {
+        QStaticText glyphs;
+        int width = -1;
+        bool prepared = false;  // glyphs laid out (only when the text is drawn)
+    };
+
+    /// Advance width of a text in the regular or bold font.
+    int width(const QString& text, bool bold) const;
+    /// The laid-out glyphs of a text, to be drawn.
+    QStaticText& glyphs(const QString& text, bool bold);
+    /// Whether the text is a whole number written in digits only (joint and member numbers).
+    static bool isDigits(const QString& text);
+    void usePen();
+    void useBrush();
+    void useAntialiasing(bool on);
     void segment(QPoint a, QPoint b);
 
     QPainter& painter_;
     QFont font_, boldFont_;
     QFontMetrics metrics_, boldMetrics_;  // measured once per canvas: text is frequent
+    QFontMetricsF exactMetrics_, exactBoldMetrics_;
+    using TextRuns = std::unordered_map<QString, TextRun>;
+    /// The texts measured and laid out in a font on a device, kept from one drawing to the
+    /// next on this thread (a picture is drawn again on every repaint).
+    static TextRuns& runsFor(const QFont& font, const QPaintDevice* device);
+    TextRuns &runs_, &boldRuns_;  // per distinct text
+    LabelSpace labels_;
+    bool antialiasing_;                         // what the caller's painter asked for
+    bool painterAa_;                            // what the painter is set to now
+    double baselineShift_, boldBaselineShift_;  // whole-pixel minus exact ascent
+    // Advance of one digit. The drawing fonts set digits in equal widths without kerning
+    // between them, so a number's width is a multiple of it and needs no shaping; there are
+    // as many distinct numbers as joints and members.
+    double digitAdvance_, boldDigitAdvance_;
+    bool penCurrent_ = false;  // the painter holds the pen described below
+    bool brushCurrent_ = false;
     QColor penColour_{Qt::black};
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;

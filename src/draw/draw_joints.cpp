@@ -68,7 +68,7 @@ void DrawSupport(DrawContext& dc, const TCvor& c, QPoint p, const QColor& pen, c
             cv.rectangle(p.x() - h, p.y() - h, p.x() + h, p.y() + h);
             cv.setBrushStyle(BrushStyle::Clear);
             cv.setFontColour(pen);
-            cv.textOut(p.x() - 5, p.y() - 25, QStringLiteral("ROT = 0"));
+            cv.textOut(p.x() - 5, p.y() - 25, QStringLiteral("ROT = 0"), TextFit::Always);
             break;
         }
         case 3:  // guided: held in y and rotation

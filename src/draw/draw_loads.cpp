@@ -163,7 +163,7 @@ void TemperatureLoad(DrawContext& dc, int iStap, const TOpterecenje& o, QPoint a
     }
     const QString text =
         QStringLiteral("to = %1; dt = %2").arg(FixedText(o.X, 18, 2), FixedText(o.M, 18, 2));
-    TextAlongMember(dc, a, b, text, TextAlong::Centre, true, Qt::red);
+    TextAlongMember(dc, a, b, text, TextAlong::Centre, true, Qt::red, TextFit::Always);
 }
 
 }  // namespace
@@ -274,7 +274,7 @@ bool DrawJointMasses(DrawContext& dc, int iCvor, QPoint p) {
     const std::pair<const char*, double> rows[3] = {{"Mx= ", mx}, {"My= ", my}, {"Irot= ", ir}};
     for (const auto& [name, v] : rows) {
         if (std::fabs(v) <= kTiny) continue;
-        cv.textOut(p.x() + r, y, QLatin1String(name) + FixedText(v, 8, 2));
+        cv.textOut(p.x() + r, y, QLatin1String(name) + FixedText(v, 8, 2), TextFit::Always);
         y += th;
     }
     return true;

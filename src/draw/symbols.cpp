@@ -29,13 +29,21 @@ double CanvasAngle(QPoint p0, QPoint p1) {
 }
 
 QPoint FramePoint(QPoint p0, QPoint p1, double along, double across) {
-    const double t = CanvasAngle(p0, p1);
-    const double c = std::cos(t), s = std::sin(t);
+    // Direction cosines straight from the pixel difference: every diagram ordinate and symbol
+    // corner comes through here, and an angle and its sine and cosine cost far more.
+    const int dx = p1.x() - p0.x(), dy = p1.y() - p0.y();
+    double c = 1, s = 0;
+    if (dx != 0 || dy != 0) {
+        const double len = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+        c = dx / len;
+        s = dy / len;
+    }
     return p0 + QPoint(RoundPx(along * c - across * s), RoundPx(along * s + across * c));
 }
 
 QPoint RotateAbout(QPoint c, double x, double y, double psi) {
-    const double cs = std::cos(psi), sn = std::sin(psi);
+    // Most supports and symbols are not turned; their corners need no sine and cosine.
+    const double cs = psi == 0 ? 1.0 : std::cos(psi), sn = psi == 0 ? 0.0 : std::sin(psi);
     return c + QPoint(RoundPx(x * cs - y * sn), RoundPx(x * sn + y * cs));
 }
 
@@ -121,7 +129,7 @@ void TextInside(DrawContext& dc, int x, int y, const QString& text) {
 }
 
 void TextAlongMember(DrawContext& dc, QPoint a, QPoint b, const QString& text, TextAlong where,
-                     bool onLine, const QColor& colour) {
+                     bool onLine, const QColor& colour, TextFit fit) {
     Canvas& cv = dc.cv;
     const double theta = CanvasAngle(a, b);
     const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -151,7 +159,7 @@ void TextAlongMember(DrawContext& dc, QPoint a, QPoint b, const QString& text, T
     }
     cv.setBrushStyle(BrushStyle::Clear);
     cv.setFontColour(colour);
-    cv.textOutRotated(at.x(), at.y(), RoundPx(-deg * 10), text);
+    cv.textOutRotated(at.x(), at.y(), RoundPx(-deg * 10), text, fit);
 }
 
 }  // namespace vamora

@@ -90,6 +90,6 @@ enum class TextAlong { Centre, Start, End };
 /// Text written along the segment a -> b, above it (local +y side) or centred on the line,
 /// never upside down.
 void TextAlongMember(DrawContext& dc, QPoint a, QPoint b, const QString& text, TextAlong where,
-                     bool onLine, const QColor& colour);
+                     bool onLine, const QColor& colour, TextFit fit = TextFit::IfFree);
 
 }  // namespace vamora
