@@ -86,6 +86,47 @@ void SolveBlock(const ProfileMatrix& L, double* block, int cols, std::vector<dou
             block[c * un + i] = z[i * q + c];
 }
 
+/// Internal rows of the mass DOFs in the order in which they seed the subspace: largest ratio
+/// of mass to stiffness first (the DOFs that move most in the low modes), ties broken by the
+/// joint's position and the direction, so the start, and with it the number of passes, does
+/// not depend on how the user numbered the joints. The ratio is compared after rounding to
+/// nine digits, since the diagonal sums of equal joints may differ in the last bit with the
+/// order of the members.
+std::vector<std::int32_t> StartingOrder(const TModel& m, const ModalSystem& sys,
+                                        const std::vector<double>& massInternal) {
+    struct Dof {
+        long long key;
+        double x, y;
+        std::size_t d;
+        std::int32_t row;
+    };
+    std::vector<Dof> dofs;
+    const auto& cvor = m.Konstrukcija.Cvor;
+    for (std::size_t j = 0; j < cvor.size(); ++j)
+        for (std::size_t d = 0; d < 3; ++d) {
+            const std::int32_t e = sys.ID[d][j];
+            if (e < 0 || e >= sys.counts.nFree) continue;
+            const std::int32_t row = sys.pos[static_cast<std::size_t>(e)];
+            const double mass = massInternal[static_cast<std::size_t>(row)];
+            const double k = sys.K.Diagonal(row);
+            if (!(std::fabs(mass) > 1e-5) || !(k > 0)) continue;
+            const double key = std::round(std::log(std::fabs(mass) / k) * 1e9);
+            dofs.push_back({static_cast<long long>(key), cvor[j].X, cvor[j].Y, d, row});
+        }
+    std::sort(dofs.begin(), dofs.end(), [](const Dof& a, const Dof& b) {
+        if (a.key != b.key) return a.key > b.key;
+        if (a.x != b.x) return a.x < b.x;
+        if (a.y != b.y) return a.y < b.y;
+        if (a.d != b.d) return a.d < b.d;
+        return a.row < b.row;
+    });
+    std::vector<std::int32_t> order;
+    order.reserve(dofs.size());
+    for (const Dof& d : dofs)
+        order.push_back(d.row);
+    return order;
+}
+
 void StoreResults(TModel& m, const ModalSystem& sys, const SubspaceResult& r) {
     TModalResults res;
     res.Iterations = r.iterations;
@@ -151,6 +192,7 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
         massInternal[static_cast<std::size_t>(sys.pos[static_cast<std::size_t>(e)])] =
             massUser[static_cast<std::size_t>(e)];
 
+    const std::vector<std::int32_t> start = StartingOrder(m, sys, massInternal);
     const FactorResult f = FactorizeProfile(sys.K, kMinPivot, &progress);
     if (f.status == FactorStatus::Singular) {
         msg.error(kSingularMessage);
@@ -170,7 +212,7 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
         SolveBlock(L, block, cols, work);
     };
     const SubspaceResult r =
-        SubspaceIteration(n, massInternal, s.BrojModova, solve, progress, sys.pos);
+        SubspaceIteration(n, massInternal, s.BrojModova, solve, progress, start);
     switch (r.status) {
         case SubspaceStatus::Ok:
             break;
@@ -184,9 +226,9 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) {
             return false;
     }
     if (!r.converged)
-        msg.warning("Subspace iteration did not converge in " +
-                    std::to_string(kSubspaceMaxIterations) +
-                    " iterations (largest eigenvalue change " + Figure(r.maxError, "%g") + ").");
+        msg.warning(
+            "Subspace iteration did not converge in " + std::to_string(kSubspaceMaxIterations) +
+            " iterations (largest relative eigenvalue change " + Figure(r.maxError, "%g") + ").");
     StoreResults(m, sys, r);
     CheckMissingModes(m, sys, massInternal, r.values, msg);
     s.PrModalOK = true;

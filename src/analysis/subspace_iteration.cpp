@@ -83,14 +83,22 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
         return r;
     }
 
-    // Starting vectors: column i is the mass of the i-th mass DOF, alone.
+    // Starting vectors: the whole mass diagonal, then single mass DOFs in the order of `walk`.
+    // With as many vectors as mass DOFs the single DOFs alone span the whole mass space.
     Block X(n, q), Y(n, q), Yb(n, q);
+    const std::size_t massDofs = static_cast<std::size_t>(r.massDofs);
+    std::size_t i0 = 0;
+    if (q < massDofs) {
+        for (std::size_t g = 0; g < n; ++g)
+            if (std::fabs(md[g]) > 1e-5) X.col(0)[g] = md[g];
+        i0 = 1;
+    }
     std::size_t w = 0;  // position in the walk
     auto rowAt = [&](std::size_t k) -> std::size_t {
         return walk.empty() ? k : static_cast<std::size_t>(walk[k]);
     };
     const std::size_t walkLength = walk.empty() ? n : walk.size();
-    for (std::size_t i = 0; i < q; ++i) {
+    for (std::size_t i = i0; i < q; ++i) {
         while (w < walkLength && (rowAt(w) >= n || !(std::fabs(md[rowAt(w)]) > 1e-5)))
             ++w;
         if (w >= walkLength) {
@@ -124,7 +132,8 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
         MultiplyMass(md, X, Yb);
         Mr = Project(X, Yb);
         std::string what;
-        const JacobiResult jr = GeneralizedJacobi(Kr, Mr, Q, progress, what);
+        const JacobiResult jr =
+            GeneralizedJacobi(Kr, Mr, Q, progress, what, kSubspaceJacobiRotation);
         if (jr == JacobiResult::Stopped) {
             r.status = SubspaceStatus::Stopped;
             return r;
@@ -137,7 +146,7 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
         }
         long double maxErr = 0;
         for (std::size_t i = 0; i < static_cast<std::size_t>(r.m); ++i)
-            maxErr = std::max(maxErr, std::fabs(lambdaOld[i] - lambda[i]));
+            maxErr = std::max(maxErr, std::fabs(lambdaOld[i] - lambda[i]) / std::fabs(lambda[i]));
         r.maxError = static_cast<double>(maxErr);
         if (maxErr <= kSubspaceTolerance) {
             r.converged = true;

@@ -13,8 +13,16 @@
 
 namespace vamora {
 
-/// Absolute tolerance on the change of each eigenvalue between two passes (1/s2).
-inline constexpr double kSubspaceTolerance = 0.01;
+/// Tolerance on the change of each wanted eigenvalue between two passes, relative to the
+/// eigenvalue. A Ritz value is a Rayleigh quotient, so its error is the square of the error of
+/// its vector and both shrink by the same factor each pass: a relative change of 1e-12 leaves
+/// the mode shapes of well-separated modes right to about 1e-6. An absolute tolerance cannot
+/// do this: for the low frequencies of buildings (omega^2 of 1 to 50 1/s2) 0.01 stops while the
+/// shapes are still wrong by several per cent.
+inline constexpr double kSubspaceTolerance = 1e-12;
+/// Rotations of the projected pair smaller than this are skipped. It must lie far below the
+/// accuracy asked of the shapes, or the Ritz vectors keep a part of their neighbours.
+inline constexpr double kSubspaceJacobiRotation = 1e-15;
 /// Passes after which the iteration gives up.
 inline constexpr int kSubspaceMaxIterations = 101;
 
@@ -42,16 +50,19 @@ struct SubspaceResult {
     int massDofs = 0;    // SSKMASA
     int iterations = 0;  // passes before the converging one; kSubspaceMaxIterations if none
     bool converged = false;
-    double maxError = 0;         // largest eigenvalue change in the last test
+    double maxError = 0;         // largest relative eigenvalue change in the last test
     std::vector<double> values;  // m eigenvalues, ascending
     std::vector<double> modes;   // n x m, column-major, mass-normalised
     std::vector<double> M0, K0;  // phi^T M phi and phi^T K phi of each stored mode
 };
 
-/// Runs the iteration for p modes. `massDiag` (length n) is the diagonal of M. The starting
-/// vectors are the first q mass DOFs met in `walk` (rows in the order of the user's equation
-/// numbers; empty: rows 0..n-1), each a unit vector scaled by its mass. Progress takes one step
-/// per pass; the stop flag is examined at the start of every pass and Jacobi sweep.
+/// Runs the iteration for p modes. `massDiag` (length n) is the diagonal of M. The first
+/// starting vector is the whole mass diagonal (it has a part of every mode that moves mass);
+/// the others are the first q - 1 mass DOFs met in `walk` (rows in order of preference; empty:
+/// rows 0..n-1), each a unit vector scaled by its mass. When q equals the number of mass DOFs
+/// the starting vectors are those unit vectors alone, which span the whole mass space. Progress
+/// takes one step per pass; the stop flag is examined at the start of every pass and Jacobi
+/// sweep.
 SubspaceResult SubspaceIteration(int n, const std::vector<double>& massDiag, int p,
                                  const BlockSolver& solve, Progress& progress,
                                  const std::vector<std::int32_t>& walk = {});
