@@ -32,6 +32,12 @@ int SubspaceSize(int p, int massDofs);
 /// Solves K X = B for `cols` columns stored one after another (column-major, n rows each),
 /// in place.
 using BlockSolver = std::function<void(double* block, int cols)>;
+/// Makes the solver solve (K - mu M) X = B from now on. False when that matrix cannot be
+/// factorised or when more than `maxBelow` eigenvalues lie below mu (its inertia says so); the
+/// solver then still solves with the previous shift.
+using ShiftSolver = std::function<bool(double mu, int maxBelow)>;
+/// Largest relative eigenvalue change at which the iteration first tries to shift.
+inline constexpr double kSubspaceShiftAfter = 0.1;
 
 enum class SubspaceStatus {
     Ok,
@@ -49,6 +55,7 @@ struct SubspaceResult {
     int m = 0;           // modes stored (MFoundModes)
     int massDofs = 0;    // SSKMASA
     int iterations = 0;  // passes before the converging one; kSubspaceMaxIterations if none
+    double shift = 0;    // origin of the last passes (0: never shifted)
     bool converged = false;
     double maxError = 0;         // largest relative eigenvalue change in the last test
     std::vector<double> values;  // m eigenvalues, ascending
@@ -63,8 +70,17 @@ struct SubspaceResult {
 /// the starting vectors are those unit vectors alone, which span the whole mass space. Progress
 /// takes one step per pass; the stop flag is examined at the start of every pass and Jacobi
 /// sweep.
+///
+/// With `shift`, once the wanted eigenvalues have settled to kSubspaceShiftAfter the iteration
+/// moves its origin (once) to mu = (lambda_1 + lambda_p) / 2 and goes on with (K - mu M)^-1 M. Mode
+/// i then converges by |lambda_i - mu| / (lambda_q+1 - mu) per pass instead of lambda_i /
+/// lambda_q+1; since mu - lambda_1 < lambda_q+1 - mu the q eigenvalues nearest mu are still the
+/// lowest q, so no mode is lost. The origin is refused when the factorisation finds p or more
+/// eigenvalues below it (the estimates were still too high) and tried again later. Each pass
+/// projects K itself: K X = Y + mu M X.
 SubspaceResult SubspaceIteration(int n, const std::vector<double>& massDiag, int p,
                                  const BlockSolver& solve, Progress& progress,
-                                 const std::vector<std::int32_t>& walk = {});
+                                 const std::vector<std::int32_t>& walk = {},
+                                 const ShiftSolver& shift = {});
 
 }  // namespace vamora

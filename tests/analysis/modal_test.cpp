@@ -379,6 +379,51 @@ TEST(Modal, RepeatedAndCloseEigenvaluesSpanTheExactSubspace) {
     }
 }
 
+TEST(Modal, ShiftedPassesKeepTheLowestModes) {
+    // K = Q diag(lambda) Q^T with a random orthogonal Q and lambda_v = 10 (1 + 0.2 v), M = I:
+    // the eigenpairs are (lambda_v, Q e_v). Once the estimates settle the iteration moves its
+    // origin to (lambda_1 + lambda_4) / 2, which lies closer to lambda_1 than lambda_9 does,
+    // so the shifted passes must still return the lowest four pairs, each Ritz value with its
+    // own vector and K0 = phi^T K phi.
+    const int n = 30, p = 4;
+    std::srand(5);
+    const Eigen::HouseholderQR<Eigen::MatrixXd> qr(Eigen::MatrixXd::Random(n, n));
+    const Eigen::MatrixXd Q = qr.householderQ();
+    Eigen::VectorXd d(n);
+    for (int i = 0; i < n; ++i)
+        d(i) = 10.0 * (1 + 0.2 * i);
+    const Eigen::MatrixXd K = Q * d.asDiagonal() * Q.transpose();
+    Eigen::LDLT<Eigen::MatrixXd> factor(K);
+    std::vector<double> origins;
+    const BlockSolver solve = [&](double* block, int cols) {
+        for (int c = 0; c < cols; ++c) {
+            Eigen::Map<Eigen::VectorXd> x(block + c * n, n);
+            x = factor.solve(Eigen::VectorXd(x));
+        }
+    };
+    const ShiftSolver shift = [&](double mu, int maxBelow) {
+        if ((d.array() < mu).count() > maxBelow) return false;
+        factor.compute(K - mu * Eigen::MatrixXd::Identity(n, n));
+        origins.push_back(mu);
+        return true;
+    };
+    CountingProgress progress;
+    const auto r = SubspaceIteration(n, std::vector<double>(n, 1.0), p, solve, progress, {}, shift);
+    ASSERT_EQ(r.status, SubspaceStatus::Ok);
+    EXPECT_TRUE(r.converged);
+    ASSERT_EQ(origins.size(), 1u);
+    EXPECT_EQ(r.shift, origins[0]);
+    EXPECT_NEAR(r.shift, (d(0) + d(p - 1)) / 2, 0.1 * d(0));
+    ASSERT_EQ(r.m, p);
+    for (int j = 0; j < p; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        EXPECT_NEAR(r.values[u], d(j), 1e-11 * d(j)) << j;
+        EXPECT_NEAR(r.K0[u], d(j), 1e-9 * d(j)) << j;
+        const Eigen::Map<const Eigen::VectorXd> phi(r.modes.data() + j * n, n);
+        EXPECT_NEAR(std::fabs(phi.dot(Q.col(j))), 1.0, 1e-10) << j;
+    }
+}
+
 TEST(Modal, IterationLimitKeepsEigenvaluesPairedWithTheirVectors) {
     // Clustered eigenvalues (1e6 .. 1.05e6) in a random basis converge far slower than 101
     // passes with the absolute tolerance of 0.01.
