@@ -10,6 +10,7 @@
 #include "analysis/modal_stiffness.h"
 #include "analysis/precheck.h"
 #include "analysis/profile_cholesky.h"
+#include "analysis/sparse_ldlt.h"
 #include "analysis/static_equations.h"
 #include "analysis/subspace_iteration.h"
 
@@ -23,68 +24,63 @@ std::string Figure(double v, const char* format) {
 }
 
 /// Sturm sequence check: the number of eigenvalues below a shift just above the largest one
-/// found must equal the number of modes found. Reuses the profile of K (its factor is no
-/// longer needed). Warns when a mode below the highest one found was skipped.
-void CheckMissingModes(const TModel& m, ModalSystem& sys, const std::vector<double>& massInternal,
-                       const std::vector<double>& values, Messages& msg) {
+/// found must equal the number of modes found. Warns when a mode below the highest one found
+/// was skipped.
+void CheckMissingModes(const ModalSystem& sys, SparseLdlt& factor,
+                       const std::vector<double>& massInternal, const std::vector<double>& values,
+                       Messages& msg) {
     if (values.empty()) return;
     const double top = *std::max_element(values.begin(), values.end());
     if (!(top > 0)) return;
     for (double rel : {1e-6, 1e-4}) {
         const double sigma = top * (1 + rel);
-        if (!AssembleModalStiffness(m, sys, msg)) return;
-        for (std::int32_t r = 0; r < sys.K.Rows(); ++r)
-            sys.K.Diagonal(r) -= sigma * massInternal[static_cast<std::size_t>(r)];
-        const std::int32_t below = CountNegativePivots(sys.K);
-        if (below < 0) continue;  // a zero pivot at this shift: try one a little higher
-        if (below > static_cast<std::int32_t>(values.size()))
+        // A zero pivot at this shift leaves the count unknown: try one a little higher.
+        if (factor.Factorize(sys.K, massInternal, sigma, 0) != SparseLdlt::Status::Ok) continue;
+        if (factor.NegativePivots() > static_cast<std::int32_t>(values.size()))
             msg.warning("Modes may be missing below " + Figure(PeriodOf(top), "%.6f") + " s");
         return;
     }
 }
 
-/// Solves L L^T X = B for a block of q columns (column-major, n rows each) in place. The
-/// block is worked on row-interleaved, so each profile row is read once for all columns.
-void SolveBlock(const ProfileMatrix& L, double* block, int cols, std::vector<double>& z) {
-    const std::int32_t n = L.Rows();
-    const std::size_t q = static_cast<std::size_t>(cols), un = static_cast<std::size_t>(n);
-    z.resize(un * q);
-    for (std::size_t c = 0; c < q; ++c)
-        for (std::size_t i = 0; i < un; ++i)
-            z[i * q + c] = block[c * un + i];
-    for (std::int32_t i = 0; i < n; ++i) {  // forward: L y = b
-        const std::int32_t fi = L.First(i);
-        const double* Li = L.Row(i);
-        double* zi = z.data() + static_cast<std::size_t>(i) * q;
-        for (std::int32_t k = fi; k < i; ++k) {
-            const double l = Li[k - fi];
-            if (l == 0) continue;
-            const double* zk = z.data() + static_cast<std::size_t>(k) * q;
-            for (std::size_t c = 0; c < q; ++c)
-                zi[c] -= l * zk[c];
+/// Internal rows of the mass DOFs in the order in which they seed the subspace: largest ratio
+/// of mass to stiffness first (the DOFs that move most in the low modes), ties broken by the
+/// joint's position and the direction, so the start, and with it the number of passes, does
+/// not depend on how the user numbered the joints. The ratio is compared after rounding to
+/// nine digits, since the diagonal sums of equal joints may differ in the last bit with the
+/// order of the members.
+std::vector<std::int32_t> StartingOrder(const TModel& m, const ModalSystem& sys,
+                                        const std::vector<double>& massInternal) {
+    struct Dof {
+        long long key;
+        double x, y;
+        std::size_t d;
+        std::int32_t row;
+    };
+    std::vector<Dof> dofs;
+    const auto& cvor = m.Konstrukcija.Cvor;
+    for (std::size_t j = 0; j < cvor.size(); ++j)
+        for (std::size_t d = 0; d < 3; ++d) {
+            const std::int32_t e = sys.ID[d][j];
+            if (e < 0 || e >= sys.counts.nFree) continue;
+            const std::int32_t row = sys.pos[static_cast<std::size_t>(e)];
+            const double mass = massInternal[static_cast<std::size_t>(row)];
+            const double k = sys.K.Diagonal(row);
+            if (!(std::fabs(mass) > 1e-5) || !(k > 0)) continue;
+            const double key = std::round(std::log(std::fabs(mass) / k) * 1e9);
+            dofs.push_back({static_cast<long long>(key), cvor[j].X, cvor[j].Y, d, row});
         }
-        const double d = Li[i - fi];
-        for (std::size_t c = 0; c < q; ++c)
-            zi[c] /= d;
-    }
-    for (std::int32_t i = n - 1; i >= 0; --i) {  // backward: L^T x = y
-        const std::int32_t fi = L.First(i);
-        const double* Li = L.Row(i);
-        double* zi = z.data() + static_cast<std::size_t>(i) * q;
-        const double d = Li[i - fi];
-        for (std::size_t c = 0; c < q; ++c)
-            zi[c] /= d;
-        for (std::int32_t k = fi; k < i; ++k) {
-            const double l = Li[k - fi];
-            if (l == 0) continue;
-            double* zk = z.data() + static_cast<std::size_t>(k) * q;
-            for (std::size_t c = 0; c < q; ++c)
-                zk[c] -= l * zi[c];
-        }
-    }
-    for (std::size_t c = 0; c < q; ++c)
-        for (std::size_t i = 0; i < un; ++i)
-            block[c * un + i] = z[i * q + c];
+    std::sort(dofs.begin(), dofs.end(), [](const Dof& a, const Dof& b) {
+        if (a.key != b.key) return a.key > b.key;
+        if (a.x != b.x) return a.x < b.x;
+        if (a.y != b.y) return a.y < b.y;
+        if (a.d != b.d) return a.d < b.d;
+        return a.row < b.row;
+    });
+    std::vector<std::int32_t> order;
+    order.reserve(dofs.size());
+    for (const Dof& d : dofs)
+        order.push_back(d.row);
+    return order;
 }
 
 void StoreResults(TModel& m, const ModalSystem& sys, const SubspaceResult& r) {
@@ -154,26 +150,35 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) try {
         massInternal[static_cast<std::size_t>(sys.pos[static_cast<std::size_t>(e)])] =
             massUser[static_cast<std::size_t>(e)];
 
-    const FactorResult f = FactorizeProfile(sys.K, kMinPivot, &progress);
-    if (f.status == FactorStatus::Singular) {
+    const std::vector<std::int32_t> start = StartingOrder(m, sys, massInternal);
+    SparseLdlt factor;
+    const SparseLdlt::Status f = factor.Factorize(sys.K, massInternal, 0, kMinPivot);
+    progress.step(n);
+    if (f == SparseLdlt::Status::SmallPivot) {
         msg.error(kSingularMessage);
         return false;
     }
-    if (f.status == FactorStatus::NotFinite) {
+    if (f == SparseLdlt::Status::NotFinite) {
         msg.error("Modal analysis failed: the stiffness matrix is not a finite number at row " +
-                  std::to_string(f.row));
+                  std::to_string(factor.row()));
         return false;
     }
     progress.processEvents();
     if (progress.stopRequested()) return false;
 
-    const ProfileMatrix& L = sys.K;
-    std::vector<double> work;
-    const BlockSolver solve = [&L, &work](double* block, int cols) {
-        SolveBlock(L, block, cols, work);
+    const BlockSolver solve = [&factor](double* block, int cols) { factor.Solve(block, cols); };
+    double origin = 0;
+    const ShiftSolver shift = [&](double mu, int maxBelow) {
+        if (factor.Factorize(sys.K, massInternal, mu, 0) == SparseLdlt::Status::Ok &&
+            factor.NegativePivots() <= maxBelow) {
+            origin = mu;
+            return true;
+        }
+        factor.Factorize(sys.K, massInternal, origin, 0);  // back to the last good origin
+        return false;
     };
     const SubspaceResult r =
-        SubspaceIteration(n, massInternal, s.BrojModova, solve, progress, sys.pos);
+        SubspaceIteration(n, massInternal, s.BrojModova, solve, progress, start, shift);
     switch (r.status) {
         case SubspaceStatus::Ok:
             break;
@@ -187,9 +192,9 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) try {
             return false;
     }
     if (!r.converged)
-        msg.warning("Subspace iteration did not converge in " +
-                    std::to_string(kSubspaceMaxIterations) +
-                    " iterations (largest eigenvalue change " + Figure(r.maxError, "%g") + ").");
+        msg.warning(
+            "Subspace iteration did not converge in " + std::to_string(kSubspaceMaxIterations) +
+            " iterations (largest relative eigenvalue change " + Figure(r.maxError, "%g") + ").");
     StoreResults(m, sys, r);
     // A structure has no more modes than its masses have degrees of freedom: say so rather
     // than hand back fewer modes than were asked for in silence.
@@ -197,7 +202,7 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) try {
         msg.warning(std::to_string(s.BrojModova) + " modes were asked for, but the masses act in " +
                     std::to_string(r.massDofs) + " degrees of freedom: " + std::to_string(r.m) +
                     " modes were computed.");
-    CheckMissingModes(m, sys, massInternal, r.values, msg);
+    CheckMissingModes(sys, factor, massInternal, r.values, msg);
     s.PrModalOK = true;
     return true;
 } catch (const std::bad_alloc&) {

@@ -55,7 +55,7 @@ void RotatePair(TMatrica& A, std::size_t i, std::size_t j, long double alpha, lo
 }  // namespace
 
 JacobiResult GeneralizedJacobi(TMatrica& K, TMatrica& M, TMatrica& Q, Progress& progress,
-                               std::string& what) {
+                               std::string& what, double minRotation) {
     const std::size_t q = K.size();
     Q.assign(q, std::vector<long double>(q, 0.0L));
     for (std::size_t i = 0; i < q; ++i)
@@ -89,7 +89,8 @@ JacobiResult GeneralizedJacobi(TMatrica& K, TMatrica& M, TMatrica& Q, Progress& 
                 const long double gamma = -g * ajj;
                 const long double alpha = g * akk;
                 if (!std::isfinite(gamma) || !std::isfinite(alpha)) return fail("Overflow");
-                if (std::fabs(alpha) > 1e-6L || std::fabs(gamma) > 1e-6L) {
+                const long double skip = minRotation;
+                if (std::fabs(alpha) > skip || std::fabs(gamma) > skip) {
                     RotatePair(K, i, j, alpha, gamma);
                     RotatePair(M, i, j, alpha, gamma);
                     for (std::size_t k = 0; k < q; ++k) {

@@ -68,7 +68,7 @@ int SubspaceSize(int p, int massDofs) {
 
 SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
                                  const BlockSolver& solve, Progress& progress,
-                                 const std::vector<std::int32_t>& walk) {
+                                 const std::vector<std::int32_t>& walk, const ShiftSolver& shift) {
     SubspaceResult r;
     const std::size_t n = static_cast<std::size_t>(std::max(nIn, 0));
     r.massDofs = 0;
@@ -83,14 +83,22 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
         return r;
     }
 
-    // Starting vectors: column i is the mass of the i-th mass DOF, alone.
+    // Starting vectors: the whole mass diagonal, then single mass DOFs in the order of `walk`.
+    // With as many vectors as mass DOFs the single DOFs alone span the whole mass space.
     Block X(n, q), Y(n, q), Yb(n, q);
+    const std::size_t massDofs = static_cast<std::size_t>(r.massDofs);
+    std::size_t i0 = 0;
+    if (q < massDofs) {
+        for (std::size_t g = 0; g < n; ++g)
+            if (std::fabs(md[g]) > 1e-5) X.col(0)[g] = md[g];
+        i0 = 1;
+    }
     std::size_t w = 0;  // position in the walk
     auto rowAt = [&](std::size_t k) -> std::size_t {
         return walk.empty() ? k : static_cast<std::size_t>(walk[k]);
     };
     const std::size_t walkLength = walk.empty() ? n : walk.size();
-    for (std::size_t i = 0; i < q; ++i) {
+    for (std::size_t i = i0; i < q; ++i) {
         while (w < walkLength && (rowAt(w) >= n || !(std::fabs(md[rowAt(w)]) > 1e-5)))
             ++w;
         if (w >= walkLength) {
@@ -106,6 +114,9 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
     std::vector<long double> lambda(q, 0.0L), lambdaOld(q, 0.0L);
     TMatrica Kr, Mr, Q;
     int it = 0;
+    double mu = 0;
+    bool shifted = false;
+    double shiftAt = kSubspaceShiftAfter;
     auto fail = [&](std::string what) {
         r.status = SubspaceStatus::Failed;
         r.what = std::move(what);
@@ -118,13 +129,18 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
             r.status = SubspaceStatus::Stopped;
             return r;
         }
-        X.v = Y.v;  // X now holds the solution of K X = Y
+        X.v = Y.v;  // X now holds the solution of (K - mu M) X = Y
         solve(X.v.data(), static_cast<int>(q));
-        Kr = Project(X, Y);
         MultiplyMass(md, X, Yb);
         Mr = Project(X, Yb);
+        Kr = Project(X, Y);  // X^T K X = X^T Y + mu X^T M X
+        if (mu != 0)
+            for (std::size_t i = 0; i < q; ++i)
+                for (std::size_t j = 0; j < q; ++j)
+                    Kr[i][j] += static_cast<long double>(mu) * Mr[i][j];
         std::string what;
-        const JacobiResult jr = GeneralizedJacobi(Kr, Mr, Q, progress, what);
+        const JacobiResult jr =
+            GeneralizedJacobi(Kr, Mr, Q, progress, what, kSubspaceJacobiRotation);
         if (jr == JacobiResult::Stopped) {
             r.status = SubspaceStatus::Stopped;
             return r;
@@ -135,9 +151,14 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
             if (!std::isfinite(static_cast<double>(lambda[i])))
                 return fail("an eigenvalue of the projected problem is not a finite number");
         }
+        // Relative to the eigenvalue, or to the origin when that is larger: after a shift each
+        // Ritz value is the origin plus a small difference, and its rounding noise is that of
+        // the origin.
+        const long double mu_ld = mu;
         long double maxErr = 0;
         for (std::size_t i = 0; i < static_cast<std::size_t>(r.m); ++i)
-            maxErr = std::max(maxErr, std::fabs(lambdaOld[i] - lambda[i]));
+            maxErr = std::max(maxErr, std::fabs(lambdaOld[i] - lambda[i]) /
+                                          std::max(std::fabs(lambda[i]), std::fabs(mu_ld)));
         r.maxError = static_cast<double>(maxErr);
         if (maxErr <= kSubspaceTolerance) {
             r.converged = true;
@@ -169,12 +190,33 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
         }
         lambdaOld = lambda;
         ++it;
+        if (shift && !shifted && r.m >= 2 && maxErr <= shiftAt) {
+            const double lo = static_cast<double>(lambda[0]);
+            const double hi = static_cast<double>(lambda[static_cast<std::size_t>(r.m) - 1]);
+            // A cluster gives no room between its eigenvalues for an origin. A refused origin
+            // (the estimates were still too high) is tried again once they have settled a
+            // hundred times further.
+            if (lo > 0 && hi > lo * (1 + 1e-3)) {
+                if (shift(0.5 * (lo + hi), r.m - 1)) {
+                    mu = 0.5 * (lo + hi);
+                    shifted = true;
+                } else {
+                    shiftAt = static_cast<double>(maxErr) / 100;
+                }
+            }
+        }
     }
     r.iterations = it;
 
-    // Ritz vectors X Q, with K X Q = Y Q for the right-hand side Y of the last solve, put in
-    // ascending order of their eigenvalues and normalised to unit generalized mass.
+    r.shift = mu;
+
+    // Ritz vectors X Q, with K X Q = (Y + mu M X) Q for the right-hand side Y of the last
+    // solve, put in ascending order of their eigenvalues and normalised to unit generalized
+    // mass.
     const Block Phi = Rotate(X, Q);
+    if (mu != 0)
+        for (std::size_t i = 0; i < Y.v.size(); ++i)
+            Y.v[i] += mu * Yb.v[i];
     const Block KPhi = Rotate(Y, Q);
     std::vector<std::size_t> order(q);
     for (std::size_t i = 0; i < q; ++i)

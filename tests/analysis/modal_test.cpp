@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "analysis/modal_analysis.h"
 #include "analysis/modal_fixture.h"
@@ -198,15 +199,21 @@ TEST(Modal, RefusalsAndFailuresLeaveNoNewResults) {
 }
 
 TEST(Modal, SturmCountFindsAModeTheSubspaceMissed) {
-    // Three separate cantilevers with tip masses; the starting vectors touch only the first two,
-    // so the softest (third) cantilever never enters the subspace.
+    // A cantilever inclined at 45 degrees with equal masses m in x and y at its tip: in
+    // global axes its tip stiffness is [[a, b], [b, a]] with a = (EA/L + 3EI/L^3)/2 and
+    // b = (EA/L - 3EI/L^3)/2, so its soft bending mode (1, -1), lambda = 3EI/(m L^3), is
+    // M-orthogonal to the mass vector m (1, 1), which is its axial mode. Beside it a vertical
+    // cantilever (horizontal mass only) of 3EI/h^3 between the two. With one mode asked the
+    // subspace has two vectors: the mass vector and the unit vector of the largest mass to
+    // stiffness ratio, the vertical cantilever's tip. Neither has a part of the bending mode,
+    // so the iteration finds the vertical cantilever and misses the lower bending mode.
     MassFrame f;
-    const double h[3] = {3.0, 3.2, 6.0};
-    for (double len : h) {
-        const int b = f.joint(0, len);
-        f.member(f.joint(0, 0, 1, 1, 1), b);
-        f.mass(b, 10);
-    }
+    const int tip = f.joint(3, 3);
+    f.member(f.joint(0, 0, 1, 1, 1), tip);
+    f.mass(tip, 10, 10);
+    const int top = f.joint(10, 3);
+    f.member(f.joint(10, 0, 1, 1, 1), top);
+    f.mass(top, 10);
     f.m.Sistem.BrojModova = 1;
     ASSERT_TRUE(ModalAnalysis(f.m, f.msg, f.progress)) << f.msg.last();
     EXPECT_TRUE(f.msg.contains("Modes may be missing below " +
@@ -256,6 +263,185 @@ TEST(Modal, RandomFramesAgainstDenseGeneralizedEigenSolution) {
             for (std::size_t b = 0; b < 6; ++b)
                 EXPECT_NEAR(phi[a].dot(M * phi[b]), a == b ? 1.0 : 0.0, 1e-4) << a << " " << b;
         EXPECT_FALSE(f.msg.contains("Modes may be missing below"));
+    }
+}
+
+/// The free stiffness and the lumped mass of a model as dense matrices in the user's equation
+/// numbers, for an eigen solution that owes nothing to the subspace iteration.
+struct DenseSystem {
+    ModalSystem sys;
+    Eigen::MatrixXd K, M;
+    explicit DenseSystem(MassFrame& f) {
+        EXPECT_TRUE(PrepareModalSystem(f.m, sys));
+        EXPECT_TRUE(AssembleModalStiffness(f.m, sys, f.msg));
+        const int n = sys.counts.nFree;
+        K.resize(n, n);
+        M = Eigen::MatrixXd::Zero(n, n);
+        for (int a = 0; a < n; ++a)
+            for (int b = 0; b < n; ++b)
+                K(a, b) = sys.K.Get(sys.pos[static_cast<std::size_t>(a)],
+                                    sys.pos[static_cast<std::size_t>(b)]);
+        const auto md = AssembleMassDiagonal(f.m, sys.ID, n);
+        for (int a = 0; a < n; ++a)
+            M(a, a) = md[static_cast<std::size_t>(a)];
+    }
+    Eigen::VectorXd Mode(const TModel& m, std::size_t k) const {
+        const auto v = ModeVector(m, sys, k);
+        return Eigen::Map<const Eigen::VectorXd>(v.data(), static_cast<Eigen::Index>(v.size()));
+    }
+};
+
+/// A frame of `storeys` x `bays` with slender columns, beams hinged at one end on every other
+/// storey and a diagonal brace in the first bay of every third storey; heavy masses on every
+/// DOF of the upper joints give the low circular frequencies of real buildings (omega^2 of a
+/// few 1/s^2), where an absolute tolerance on the eigenvalues is far too loose.
+void IrregularSoftFrame(MassFrame& f, int bays, int storeys, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    f.type(0, 2.1e8, 0.004, 3e-5);   // column
+    f.type(1, 3e7, 0.06, 4.5e-4);    // beam
+    f.type(2, 2.1e8, 0.0015, 1e-7);  // brace
+    std::vector<std::vector<int>> id(static_cast<std::size_t>(storeys + 1));
+    for (int s = 0; s <= storeys; ++s)
+        for (int b = 0; b <= bays; ++b) {
+            const double x = 4.0 * b + 1.3 * b * b * 0.1, y = 3.0 * s + 0.4 * (s > 0);
+            const std::uint8_t r = s == 0 ? 1 : 0;
+            id[static_cast<std::size_t>(s)].push_back(f.joint(x, y, r, r, r));
+        }
+    auto at = [&](int s, int b) {
+        return id[static_cast<std::size_t>(s)][static_cast<std::size_t>(b)];
+    };
+    for (int s = 1; s <= storeys; ++s) {
+        for (int b = 0; b <= bays; ++b) {
+            f.member(at(s - 1, b), at(s, b), 0);
+            if (b > 0) f.member(at(s, b - 1), at(s, b), 1, s % 2 == 0 ? kReleaseMomentJ : 0);
+            f.mass(at(s, b), 60 + 90 * u(rng), 60 + 90 * u(rng), 5 + 10 * u(rng));
+        }
+        if (s % 3 == 0) f.member(at(s - 1, 0), at(s, 1), 2, kReleaseMomentI | kReleaseMomentJ);
+    }
+}
+
+TEST(Modal, ModeShapesMatchTheDenseSolutionOnSoftIrregularFrames) {
+    // Every mode shape within 1e-6 of the exact one, relative to its largest component, and
+    // every eigenvalue within 1e-10: the modes are well separated, so the shapes are unique
+    // up to their sign.
+    struct Case {
+        int bays, storeys, modes;
+        unsigned seed;
+    };
+    for (const Case c : {Case{3, 12, 6, 3u}, Case{4, 9, 3, 11u}, Case{2, 15, 8, 5u}}) {
+        MassFrame f;
+        IrregularSoftFrame(f, c.bays, c.storeys, c.seed);
+        f.m.Sistem.BrojModova = c.modes;
+        ASSERT_TRUE(ModalAnalysis(f.m, f.msg, f.progress)) << f.msg.last();
+        const DenseSystem d(f);
+        const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> es(d.K, d.M);
+        const auto& r = *f.m.ModalResults;
+        ASSERT_EQ(r.MFoundModes, c.modes);
+        EXPECT_LT(es.eigenvalues()(0), 50.0) << "the frame is meant to be soft";
+        for (std::size_t k = 0; k < static_cast<std::size_t>(c.modes); ++k) {
+            const auto ki = static_cast<Eigen::Index>(k);
+            const double exact = es.eigenvalues()(ki);
+            EXPECT_NEAR(r.VALUES[k], exact, 1e-10 * exact) << c.seed << " mode " << k;
+            ASSERT_GT(es.eigenvalues()(ki + 1) / exact, 1 + 1e-3) << "modes meant to be apart";
+            Eigen::VectorXd ref = es.eigenvectors().col(ki);
+            const Eigen::VectorXd phi = d.Mode(f.m, k);
+            if (ref.dot(d.M * phi) < 0) ref = -ref;
+            EXPECT_LT((phi - ref).lpNorm<Eigen::Infinity>(), 1e-6 * ref.lpNorm<Eigen::Infinity>())
+                << c.seed << " mode " << k;
+        }
+        EXPECT_TRUE(r.MaxError <= 1e-12) << r.MaxError;
+        EXPECT_EQ(f.msg.count(MessageKind::Warning), 0) << f.msg.last();
+    }
+}
+
+TEST(Modal, RepeatedAndCloseEigenvaluesSpanTheExactSubspace) {
+    // Two separate portal frames, the second a copy of the first with its masses scaled by
+    // 1 + delta: every eigenvalue comes in a pair that is repeated (delta = 0) or close, and
+    // within a pair the shapes are not unique. Each computed shape must lie in the span of the
+    // exact pair: phi - P phi = 0 with the M-orthogonal projector P = V V^T M.
+    for (double delta : {0.0, 1e-9, 1e-6}) {
+        MassFrame f(2.1e8, 0.006, 5e-5);
+        for (int copy = 0; copy < 2; ++copy) {
+            const double x0 = 20.0 * copy, s = copy == 0 ? 1.0 : 1 + delta;
+            int left = f.joint(x0, 0, 1, 1, 1), right = f.joint(x0 + 6, 0, 1, 1, 1);
+            for (int storey = 1; storey <= 3; ++storey) {
+                const int l = f.joint(x0, 3.0 * storey), r = f.joint(x0 + 6, 3.0 * storey);
+                f.member(left, l);
+                f.member(right, r);
+                f.member(l, r);
+                f.mass(l, 40 * s, 30 * s, 4 * s);
+                f.mass(r, 40 * s, 30 * s, 4 * s);
+                left = l;
+                right = r;
+            }
+        }
+        f.m.Sistem.BrojModova = 6;
+        ASSERT_TRUE(ModalAnalysis(f.m, f.msg, f.progress)) << f.msg.last();
+        const DenseSystem d(f);
+        const Eigen::GeneralizedSelfAdjointEigenSolver<Eigen::MatrixXd> es(d.K, d.M);
+        const auto& r = *f.m.ModalResults;
+        ASSERT_EQ(r.MFoundModes, 6);
+        for (std::size_t k = 0; k < 6; ++k) {
+            const auto pair = static_cast<Eigen::Index>(k / 2 * 2);
+            ASSERT_LT(es.eigenvalues()(pair + 1) / es.eigenvalues()(pair), 1 + 1e-5);
+            ASSERT_GT(es.eigenvalues()(pair + 2) / es.eigenvalues()(pair + 1), 1 + 1e-3);
+            EXPECT_NEAR(r.VALUES[k], es.eigenvalues()(static_cast<Eigen::Index>(k)),
+                        1e-10 * r.VALUES[k])
+                << delta << " " << k;
+            const Eigen::MatrixXd V = es.eigenvectors().middleCols(pair, 2);
+            const Eigen::VectorXd phi = d.Mode(f.m, k);
+            const Eigen::VectorXd off = phi - V * (V.transpose() * (d.M * phi));
+            EXPECT_LT(off.lpNorm<Eigen::Infinity>(), 1e-6 * phi.lpNorm<Eigen::Infinity>())
+                << delta << " mode " << k;
+            for (std::size_t j = 0; j < k; ++j)  // and the pair's two shapes are M-orthogonal
+                EXPECT_NEAR(phi.dot(d.M * d.Mode(f.m, j)), 0.0, 1e-9) << k << " " << j;
+        }
+    }
+}
+
+TEST(Modal, ShiftedPassesKeepTheLowestModes) {
+    // K = Q diag(lambda) Q^T with a random orthogonal Q and lambda_v = 10 (1 + 0.2 v), M = I:
+    // the eigenpairs are (lambda_v, Q e_v). Once the estimates settle the iteration moves its
+    // origin to (lambda_1 + lambda_4) / 2, which lies closer to lambda_1 than lambda_9 does,
+    // so the shifted passes must still return the lowest four pairs, each Ritz value with its
+    // own vector and K0 = phi^T K phi.
+    const int n = 30, p = 4;
+    std::srand(5);
+    const Eigen::HouseholderQR<Eigen::MatrixXd> qr(Eigen::MatrixXd::Random(n, n));
+    const Eigen::MatrixXd Q = qr.householderQ();
+    Eigen::VectorXd d(n);
+    for (int i = 0; i < n; ++i)
+        d(i) = 10.0 * (1 + 0.2 * i);
+    const Eigen::MatrixXd K = Q * d.asDiagonal() * Q.transpose();
+    Eigen::LDLT<Eigen::MatrixXd> factor(K);
+    std::vector<double> origins;
+    const BlockSolver solve = [&](double* block, int cols) {
+        for (int c = 0; c < cols; ++c) {
+            Eigen::Map<Eigen::VectorXd> x(block + c * n, n);
+            x = factor.solve(Eigen::VectorXd(x));
+        }
+    };
+    const ShiftSolver shift = [&](double mu, int maxBelow) {
+        if ((d.array() < mu).count() > maxBelow) return false;
+        factor.compute(K - mu * Eigen::MatrixXd::Identity(n, n));
+        origins.push_back(mu);
+        return true;
+    };
+    CountingProgress progress;
+    const auto r = SubspaceIteration(n, std::vector<double>(n, 1.0), p, solve, progress, {}, shift);
+    ASSERT_EQ(r.status, SubspaceStatus::Ok);
+    EXPECT_TRUE(r.converged);
+    ASSERT_EQ(origins.size(), 1u);
+    EXPECT_EQ(r.shift, origins[0]);
+    EXPECT_NEAR(r.shift, (d(0) + d(p - 1)) / 2, 0.1 * d(0));
+    ASSERT_EQ(r.m, p);
+    for (int j = 0; j < p; ++j) {
+        const auto u = static_cast<std::size_t>(j);
+        EXPECT_NEAR(r.values[u], d(j), 1e-11 * d(j)) << j;
+        EXPECT_NEAR(r.K0[u], d(j), 1e-9 * d(j)) << j;
+        const Eigen::Map<const Eigen::VectorXd> phi(r.modes.data() + j * n, n);
+        EXPECT_NEAR(std::fabs(phi.dot(Q.col(j))), 1.0, 1e-10) << j;
     }
 }
 
