@@ -1,5 +1,4 @@
 #include "analysis/time_history.h"
-#include "analysis/out_of_memory.h"
 
 #include "model/invalidation.h"
 
@@ -173,9 +172,7 @@ std::vector<double> Breakpoints(const TModel& m, const std::vector<double>& TIME
     return add;
 }
 
-// The whole run is one try block: running out of memory anywhere in it is reported with the
-// size of the results it stores, and whatever was filled in is dropped.
-bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress) try {
+bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress) {
     TSistem& s = m.Sistem;
     int flags = kNeedMasses | kNeedDynamicLoads;
     if (s.DinLoadType == 0) flags |= kNeedStaticLoads;
@@ -427,13 +424,6 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
     }
     stages.recovery = SecondsSince(start);
     return true;
-} catch (const std::bad_alloc&) {
-    Y = {};
-    TIME = {};
-    Din_PostaviPromjenjeno(m, false);
-    m.Sistem.PrDynaOK = false;
-    msg.error(TimeHistoryOutOfMemoryText(m));
-    return false;
 }
 
 }  // namespace vamora
