@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 files=$(git ls-files -- 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '*.sh' '.ci/*' \
-  'scripts/*' 'tests/*' 'bench/*' 'fuzz/*' 'CMakePresets.json' | grep -vE '\.(png|vmr|json|at2)$')
+  'scripts/*' 'tests/*' 'bench/*' 'fuzz/*' 'CMakePresets.json' | grep -vE '\.(png|vmr|json|at2)$' |
+  grep -v '^scripts/check-paths.sh$')
 pattern='(SOURCE_DIR\}|BINARY_DIR\}|PROJECT_DIR\})/\.\.(/|"|$)|(^|[" (=])\.\./|\bshared/data\b|/work/'
 if hits=$(grep -nE "$pattern" $files); then
   echo "Paths outside the repository in build or test files:" >&2

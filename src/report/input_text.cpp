@@ -81,9 +81,8 @@ struct InputWriter {
                 s.BrTipaStapa >= 0 && s.BrTipaStapa < static_cast<int>(m.TipStapa.size());
             const std::string type =
                 typeOk ? m.TipStapa[static_cast<std::size_t>(s.BrTipaStapa)].NazivTipa : "";
-            t.line(numbered(i) + ": \t" + std::to_string(s.JI) + "\t" +
-                   std::to_string(s.JJ) + "\t" + type + "\t" + releases +
-                   (released ? "\tNOT FIXED" : ""));
+            t.line(numbered(i) + ": \t" + std::to_string(s.JI) + "\t" + std::to_string(s.JJ) +
+                   "\t" + type + "\t" + releases + (released ? "\tNOT FIXED" : ""));
         }
         t.line();
         t.line();
@@ -171,8 +170,7 @@ struct InputWriter {
         const auto& cvor = m.Konstrukcija.Cvor;
         for (std::size_t j = 0; j < cvor.size(); ++j)
             if (!cvor[j].PridruzenoOpterecenje.empty())
-                t.line(numbered(j) + ": \t" +
-                       joinIndices(cvor[j].PridruzenoOpterecenje));
+                t.line(numbered(j) + ": \t" + joinIndices(cvor[j].PridruzenoOpterecenje));
         t.line();
         t.line();
         t.line("Load Applied on Members");
@@ -180,8 +178,7 @@ struct InputWriter {
         const auto& stap = m.Konstrukcija.Stap;
         for (std::size_t i = 0; i < stap.size(); ++i)
             if (!stap[i].PridruzenoOpterecenje.empty())
-                t.line(numbered(i) + ": \t" +
-                       joinIndices(stap[i].PridruzenoOpterecenje));
+                t.line(numbered(i) + ": \t" + joinIndices(stap[i].PridruzenoOpterecenje));
         t.line();
         t.line();
     }
