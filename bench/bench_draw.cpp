@@ -21,6 +21,8 @@
 #include "analysis/static_run.h"
 #include "draw/draw_structure.h"
 #include "frame_generator.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "run_collector.h"
 
 namespace vamora::bench {

@@ -24,7 +24,9 @@
 #include "analysis/time_history.h"
 #include "bench_support.h"
 #include "frame_generator.h"
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "run_collector.h"
 
 namespace vamora::bench {

@@ -16,6 +16,8 @@
 #include "bench_support.h"
 #include "frame_generator.h"
 #include "memory_tracker.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "run_collector.h"
 
 namespace vamora::bench {

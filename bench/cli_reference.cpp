@@ -11,7 +11,10 @@
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
+#include "files/file_io.h"
 #include "files/project_file.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 
 namespace {
 

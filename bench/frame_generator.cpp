@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "model/editing.h"
+#include "model/collections.h"
 
 namespace vamora::bench {
 

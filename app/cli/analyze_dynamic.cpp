@@ -3,6 +3,7 @@
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
+#include "model/counting_progress.h"
 
 namespace vamora::cli {
 namespace {

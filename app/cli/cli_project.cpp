@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "cli_command.h"
+#include "files/file_io.h"
 #include "files/project_json.h"
 #include "files/text_codec.h"
 

@@ -4,11 +4,12 @@
 
 #include <iostream>
 
-#include "analysis/dynamic_loads.h"
 #include "cli_command.h"
 #include "cli_project.h"
 #include "files/project_file.h"
 #include "files/time_function_file.h"
+#include "model/dynamic_load_edits.h"
+#include "model/recording_messages.h"
 
 namespace vamora::cli {
 namespace {

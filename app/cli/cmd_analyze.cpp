@@ -19,6 +19,7 @@
 #include "report/json_stream.h"
 #include "report/results_json.h"
 #include "report/results_json_dynamic.h"
+#include "report/results_json_modal.h"
 #include "text_locale.h"
 
 namespace vamora::cli {

@@ -15,6 +15,7 @@
 #include "cli_project.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
+#include "model/counting_progress.h"
 
 namespace vamora::cli {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "cli_command.h"
 #include "cli_project.h"
+#include "files/file_io.h"
 #include "files/project_file.h"
 #include "files/project_json.h"
 

@@ -7,6 +7,7 @@
 #include "analyze_dynamic.h"
 #include "cli_command.h"
 #include "cli_project.h"
+#include "model/counting_progress.h"
 #include "model/units.h"
 #include "report/copy_texts.h"
 #include "report/report_text.h"

@@ -7,6 +7,7 @@
 
 #include "model/basic_types.h"
 #include "model/messages.h"
+#include "model/progress.h"
 
 namespace vamora {
 

@@ -14,6 +14,7 @@
 
 #include "analysis/profile_matrix.h"
 #include "model/messages.h"
+#include "model/progress.h"
 
 namespace vamora {
 

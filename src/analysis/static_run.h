@@ -14,6 +14,7 @@
 #include "analysis/static_equations.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "model/progress.h"
 
 namespace vamora {
 

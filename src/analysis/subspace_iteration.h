@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/messages.h"
+#include "model/progress.h"
 
 namespace vamora {
 

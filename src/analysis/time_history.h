@@ -19,6 +19,7 @@
 #include "model/basic_types.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "model/progress.h"
 
 namespace vamora {
 

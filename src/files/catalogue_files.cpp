@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "files/file_io.h"
 #include "files/text_codec.h"
 
 namespace vamora {

@@ -88,15 +88,6 @@ std::vector<std::uint8_t> SerializeProject(const TModel& model,
 std::vector<std::uint8_t> SerializeProjectLayout(const TModel& model, int version,
                                                  const ProjectCatalogues* catalogues = nullptr);
 
-/// Writes bytes to `path` safely: into a new temporary file with an unpredictable name in the
-/// same folder, synced to the disk, then renamed over the target (which keeps its
-/// permissions), so a failure never destroys the previous file. A target that exists and is
-/// not a regular file (a device, a pipe) is written in place instead; a regular target whose
-/// permission bits deny writing is refused with "PATH is read-only". Returns the error text
-/// on failure.
-std::optional<std::string> WriteFileAtomically(const std::string& path,
-                                               const std::vector<std::uint8_t>& bytes);
-
 /// Writes the project to `path`; returns the platform's error text on failure. A model the
 /// reader would refuse (a value beyond its field, a broken reference) is not written.
 std::optional<std::string> WriteProject(const TModel& model, const std::string& path);
@@ -111,10 +102,5 @@ std::optional<std::uint64_t> LargestProjectBytes(const std::uint8_t* head, std::
 /// returned alone for the parser to name what is wrong. Returns the error text on failure.
 std::optional<std::string> ReadProjectBytes(const std::string& path,
                                             std::vector<std::uint8_t>& out);
-
-/// Reads a whole file; returns the platform's error text on failure. With `maxBytes` only the
-/// first bytes are read.
-std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,
-                                         std::size_t maxBytes = SIZE_MAX);
 
 }  // namespace vamora

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "files/catalogue_files.h"
+#include "files/file_io.h"
 #include "files/project_file.h"
 #include "files/text_codec.h"
 

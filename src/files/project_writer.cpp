@@ -1,12 +1,9 @@
-// Writing the project file: the tagged values of blocks A to E, and reading a file whole.
+// Writing the project file: the tagged values of blocks A to E.
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 
+#include "files/file_io.h"
 #include "files/project_file.h"
 #include "files/tagged_values.h"
 
@@ -156,10 +153,6 @@ void WriteBlockE(TaggedWriter& w, const TModel& m) {
             w.writeReal(v);
 }
 
-std::string ErrnoText(const char* action, const std::string& path) {
-    return std::string(action) + " " + path + ": " + std::strerror(errno);
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> SerializeProjectLayout(const TModel& model, int version,
@@ -187,32 +180,6 @@ std::optional<std::string> WriteProject(const TModel& model, const std::string& 
         return "Cannot write file " + path + ": the project cannot be stored (" + check.detail +
                ")";
     return WriteFileAtomically(path, bytes);
-}
-
-std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,
-                                         std::size_t maxBytes) {
-    errno = 0;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        errno = EISDIR;
-        return ErrnoText("Cannot open file", path);
-    }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return ErrnoText("Cannot open file", path);
-    out.clear();
-    std::uint8_t chunk[65536];
-    std::size_t n = 0;
-    while (out.size() < maxBytes &&
-           (n = std::fread(chunk, 1, std::min(sizeof chunk, maxBytes - out.size()), f)) > 0)
-        out.insert(out.end(), chunk, chunk + n);
-    const bool failed = std::ferror(f) != 0;
-    const int savedErrno = errno;
-    std::fclose(f);
-    if (failed) {
-        errno = savedErrno ? savedErrno : EIO;
-        return ErrnoText("Cannot read file", path);
-    }
-    return std::nullopt;
 }
 
 }  // namespace vamora

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/checks.h"
-#include "model/editing.h"
+#include "model/collections.h"
 #include "model/invalidation.h"
 
 namespace vamora {

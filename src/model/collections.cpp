@@ -1,7 +1,7 @@
 // Member types, loads, load cases, combinations, masses and dynamic loads: adding and deleting
 // with the renumbering of every reference past a removed entry.
 
-#include "model/editing.h"
+#include "model/collections.h"
 
 namespace vamora {
 

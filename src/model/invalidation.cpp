@@ -64,12 +64,16 @@ void MarkEdited(TModel& m, EditKind kind, bool setChanged) {
             PostaviPromjenjeno(m, false, false);
             break;
         case EditKind::Masses:
+        case EditKind::ModeCount:
             // The time history is a superposition of the modes, so it goes with them.
             PostaviPromjenjenoModal(m, false);
             Din_PostaviPromjenjeno(m, false);
             break;
         case EditKind::DynamicLoads:
+        case EditKind::TimeStepping:
             Din_PostaviPromjenjeno(m, false);
+            break;
+        case EditKind::NoResults:
             break;
     }
     if (setChanged) m.Sistem.Promjenjen = true;

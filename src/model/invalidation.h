@@ -26,10 +26,15 @@ enum class EditKind {
     Loads,         // static loads, cases, combinations: static and dynamic results
     Masses,        // mass assignments: modal and dynamic results
     DynamicLoads,  // dynamic loads and their type: dynamic results
+    ModeCount,     // the number of modes to find: modal and dynamic results
+    TimeStepping,  // time step, number of steps, damping ratio: dynamic results
+    NoResults,     // saved with the project but read by no analysis (report header, a member
+                   // type no member uses): the project is marked, every result stays
 };
 
 /// Clears the results an edit of this kind makes stale and, with `setChanged`, marks the
-/// project as having unsaved changes (pasting, moving and replicating pass false).
+/// project as having unsaved changes. Every edit of the model ends here, so that New, Open and
+/// Exit know to ask before discarding it.
 void MarkEdited(TModel& m, EditKind kind, bool setChanged = true);
 
 }  // namespace vamora

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/joints_members.h"
 
 namespace vamora {
 

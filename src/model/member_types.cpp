@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "model/checks.h"
-#include "model/editing.h"
+#include "model/collections.h"
 #include "model/invalidation.h"
 #include "model/units.h"
 
@@ -135,6 +135,12 @@ bool ChangeGeneralType(TModel& m, int iTip, const GeneralSectionInput& in, Messa
 
 bool ChangeRCType(TModel& m, int iTip, const RCSectionInput& in, Messages& msg) {
     return changeType(m, iTip, in.Naziv, msg, [&](TTipStapa& t) { fillRC(t, in); });
+}
+
+bool DeleteMemberType(TModel& m, int iTip, Messages& msg) {
+    if (!DeleteTipStapa(m, iTip, msg)) return false;
+    MarkEdited(m, EditKind::NoResults);
+    return true;
 }
 
 }  // namespace vamora

@@ -47,5 +47,9 @@ int DefineRCType(TModel& m, const RCSectionInput& in);
 bool ChangeGeneralType(TModel& m, int iTip, const GeneralSectionInput& in, Messages& msg);
 /// "&Change" of type iTip with "RC Section" (E is left as it was).
 bool ChangeRCType(TModel& m, int iTip, const RCSectionInput& in, Messages& msg);
+/// "&Delete" of type iTip: DeleteTipStapa with its refusals (the last type, a type in use, an
+/// index out of range). A deleted type was used by no member, so every result stays; the
+/// project is marked as changed, since the file would lose the type.
+bool DeleteMemberType(TModel& m, int iTip, Messages& msg);
 
 }  // namespace vamora

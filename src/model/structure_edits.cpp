@@ -1,8 +1,9 @@
 #include "model/structure_edits.h"
 
 #include "model/checks.h"
-#include "model/editing.h"
 #include "model/invalidation.h"
+#include "model/joints_members.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 

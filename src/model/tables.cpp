@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "model/checks.h"
-#include "model/editing.h"
 #include "model/invalidation.h"
+#include "model/joints_members.h"
 #include "model/units.h"
 
 namespace vamora {

@@ -8,6 +8,8 @@
 #include "analysis/precheck.h"
 #include "analysis/static_run.h"
 #include "analysis_builder.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

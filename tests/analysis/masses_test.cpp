@@ -6,8 +6,9 @@
 
 #include "analysis/numbering.h"
 #include "model/assignment.h"
-#include "model/editing.h"
+#include "model/collections.h"
 #include "model/messages.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "model/messages.h"
 #include "model/model.h"
+#include "model/recording_messages.h"
 
 namespace vamora::test {
 

@@ -11,6 +11,7 @@
 
 #include "analysis/member_loads.h"
 #include "member_fixture.h"
+#include "model/recording_messages.h"
 
 namespace vamora::test {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "member_fixture.h"
+#include "model/recording_messages.h"
 
 namespace vamora::test {
 namespace {

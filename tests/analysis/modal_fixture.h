@@ -7,9 +7,11 @@
 
 #include "analysis/masses.h"
 #include "model/assignment.h"
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/counting_progress.h"
 #include "model/messages.h"
 #include "model/model.h"
+#include "model/recording_messages.h"
 
 namespace vamora::test {
 

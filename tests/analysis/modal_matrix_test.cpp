@@ -1,4 +1,5 @@
 #include "analysis/modal_matrix.h"
+#include "model/counting_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,8 @@
 #include "analysis/modal_fixture.h"
 #include "analysis/modal_stiffness.h"
 #include "analysis/subspace_iteration.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 
 #ifdef VAMORA_HAVE_EIGEN
 #include <Eigen/Dense>

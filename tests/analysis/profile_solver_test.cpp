@@ -13,6 +13,7 @@
 #include "analysis/profile_cholesky.h"
 #include "analysis/profile_matrix.h"
 #include "analysis_builder.h"
+#include "model/counting_progress.h"
 
 namespace vamora {
 namespace {

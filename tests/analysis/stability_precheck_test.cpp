@@ -7,6 +7,7 @@
 #include "analysis/precheck.h"
 #include "analysis/stability.h"
 #include "analysis_builder.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

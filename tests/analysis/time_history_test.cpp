@@ -9,7 +9,10 @@
 #include "analysis/modal_analysis.h"
 #include "analysis/modal_fixture.h"
 #include "analysis/static_run.h"
+#include "files/file_io.h"
 #include "files/project_file.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

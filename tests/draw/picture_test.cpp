@@ -254,4 +254,6 @@ private slots:
 };
 
 VAMORA_REGISTER_TEST(PictureTest)
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "picture_test.moc"

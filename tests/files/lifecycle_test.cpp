@@ -4,10 +4,12 @@
 
 #include <filesystem>
 
+#include "files/file_io.h"
 #include "files/files_test_support.h"
 #include "files/project_file.h"
 #include "files/project_lifecycle.h"
 #include "files/recent_files.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

@@ -12,6 +12,7 @@
 #include "files/files_test_support.h"
 #include "files/project_file.h"
 #include "files/tagged_values.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

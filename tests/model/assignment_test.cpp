@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/assignment.h"
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/joints_members.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

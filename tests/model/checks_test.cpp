@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/checks.h"
+#include "model/recording_messages.h"
 #include "model/units.h"
 
 namespace vamora {

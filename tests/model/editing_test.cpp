@@ -3,7 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/joints_members.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/editing.h"
 #include "model/invalidation.h"
+#include "model/joints_members.h"
 
 namespace vamora {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/editing.h"
 #include "model/member_types.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/editing.h"
+#include "model/collections.h"
 #include "model/invalidation.h"
+#include "model/joints_members.h"
 #include "model/model.h"
 #include "model/settings.h"
 

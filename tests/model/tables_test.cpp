@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "model/editing.h"
+#include "model/joints_members.h"
+#include "model/recording_messages.h"
 #include "model/structure_edits.h"
 #include "model/tables.h"
 #include "model/units.h"

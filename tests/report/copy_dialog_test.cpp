@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/recording_messages.h"
 #include "report/copy_selection.h"
 #include "report/copy_texts.h"
 #include "report/modal_dynamic_text.h"

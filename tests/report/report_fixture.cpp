@@ -8,7 +8,9 @@
 
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
+#include "model/counting_progress.h"
 #include "model/messages.h"
+#include "model/recording_messages.h"
 
 namespace vamora::test {
 

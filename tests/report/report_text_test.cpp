@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/messages.h"
+#include "model/recording_messages.h"
 #include "report/modal_dynamic_text.h"
 #include "report/report_fixture.h"
 #include "report/static_text.h"

@@ -6,7 +6,11 @@
 #include <numbers>
 
 #include "analysis/time_history.h"
+#include "files/file_io.h"
 #include "files/project_file.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
+#include "report/results_json_modal.h"
 #include "report/results_tree_reference.h"
 
 namespace vamora {

@@ -9,9 +9,13 @@
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
+#include "files/file_io.h"
 #include "files/project_file.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "report/results_json.h"
 #include "report/results_json_dynamic.h"
+#include "report/results_json_modal.h"
 #include "report/results_tree_reference.h"
 
 namespace vamora {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/static_run.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "report/results_json.h"
 #include "report/results_tree_reference.h"
 

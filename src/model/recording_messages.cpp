@@ -1,4 +1,4 @@
-#include "model/messages.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 

@@ -1,12 +1,11 @@
 #pragma once
-// Adding, copying and deleting model objects. These operations keep the counters of TSistem
-// equal to the vector sizes, keep Tacke and DinTacke one entry per member, and renumber every
-// index that pointed past a removed entry. They neither clear results nor mark the project as
-// changed, so the file reader and the generators can use them too; the edits built on them
-// (assignment.h, tables.h, structure_edits.h, member_types.h) and the dialogs do that. An index
+// Adding and deleting member types, loads, load cases, combinations, masses and dynamic loads,
+// with the renumbering of every reference past a removed entry. Like the joint and member
+// operations (joints_members.h) they keep the counters of TSistem equal to the vector sizes and
+// neither clear results nor mark the project as changed; the edits built on them
+// (assignment.h, member_types.h, dynamic_load_edits.h) and the dialogs do that. An index
 // outside its range is refused without a message and leaves the model unchanged.
 
-#include <cstdint>
 #include <string>
 
 #include "model/messages.h"
@@ -18,43 +17,6 @@ namespace vamora {
 /// types, loads, cases, combinations, masses, dynamic loads, and each element's assigned loads
 /// and masses). The Add operations return -1 when a collection is full.
 inline constexpr int kMaxEntries16 = 32767;
-
-// ---- Joints and members ----
-
-// The joint operations return -1 as well when X or Y is not finite.
-
-/// Appends a free joint at (X, Y) in metres; returns its index.
-int AddCvor(TModel& m, double X, double Y);
-/// Appends a joint at (X, Y) with the restraints Rx, Ry, Rt (1 = restrained); returns its index.
-int AddCvorSupport(TModel& m, double X, double Y, std::uint8_t Rx, std::uint8_t Ry,
-                   std::uint8_t Rt);
-/// Appends a joint at (X, Y) with the restraints, loads and masses of joint iSource (not its
-/// springs or support rotation); returns its index, -1 for an invalid source.
-int CopyCvor(TModel& m, int iSource, double X, double Y);
-/// Whether some joint lies within 0.0001 m of (X, Y) in both coordinates.
-bool CvorExists(const TModel& m, double X, double Y);
-/// The first joint within that tolerance, or -1.
-int FindCvor(const TModel& m, double X, double Y);
-/// Whether some member joins joints iA and iB, in either direction.
-bool StapExists(const TModel& m, int iA, int iB);
-/// Appends a member JI -> JJ of type iTip with the release mask IndexVeza; returns its index,
-/// or -1 when a joint or the type does not exist or JI equals JJ.
-int AddStap(TModel& m, int JI, int JJ, int iTip, std::uint8_t IndexVeza);
-/// Appends iA -> iB with the type, releases and loads of member iSource unless a member already
-/// joins iA and iB; returns the new index or -1.
-int CopyStap(TModel& m, int iSource, int iA, int iB);
-/// Deletes joint iCvor unless a member uses it. With `report`, the refusal shows the error
-/// "There is a member assigned to the joint.\nJoint cannot be deleted!". Later joints move
-/// down and the members' joint indices follow. The current joint follows as well; the caller
-/// renumbers the selection (TSistem::RedNumbCvor).
-bool DeleteCvor(TModel& m, int iCvor, bool report, Messages& msg);
-/// Deletes member iStap; later members move down (the current member follows; the caller
-/// renumbers the selection with TSistem::RedNumbStap).
-bool DeleteStap(TModel& m, int iStap);
-/// Deletes every member; the diagram tables, the member selection and the current member go.
-void DeleteAllStap(TModel& m);
-/// Deletes every member and every joint with their selections.
-void DeleteAllCvorStap(TModel& m);
 
 // ---- Member types ----
 

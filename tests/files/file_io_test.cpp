@@ -13,6 +13,7 @@
 #include <functional>
 #include <thread>
 
+#include "files/file_io.h"
 #include "files/files_test_support.h"
 #include "files/project_file.h"
 #include "files/tagged_values.h"

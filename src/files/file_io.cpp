@@ -1,18 +1,20 @@
-// Saving a file so that a failure never destroys what was there: the new content goes to a
-// fresh temporary file in the target's folder, reaches the disk, and only then takes the
-// target's name. Targets that are not regular files (a device, a pipe) are written directly,
-// since renaming over them would replace the device or pipe itself.
+// Reading a whole file, and saving one so that a failure never destroys what was there: the
+// new content goes to a fresh temporary file in the target's folder, reaches the disk, and
+// only then takes the target's name. Targets that are not regular files (a device, a pipe) are
+// written directly, since renaming over them would replace the device or pipe itself.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
 
-#include "files/project_file.h"
+#include "files/file_io.h"
 
 namespace vamora {
 
@@ -137,6 +139,32 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
         return ErrnoText("Cannot write file", path, error != 0 ? error : EIO);
     }
     SyncFolderOf(target);
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,
+                                         std::size_t maxBytes) {
+    errno = 0;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        errno = EISDIR;
+        return ErrnoText("Cannot open file", path, errno);
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return ErrnoText("Cannot open file", path, errno);
+    out.clear();
+    std::uint8_t chunk[65536];
+    std::size_t n = 0;
+    while (out.size() < maxBytes &&
+           (n = std::fread(chunk, 1, std::min(sizeof chunk, maxBytes - out.size()), f)) > 0)
+        out.insert(out.end(), chunk, chunk + n);
+    const bool failed = std::ferror(f) != 0;
+    const int savedErrno = errno;
+    std::fclose(f);
+    if (failed) {
+        errno = savedErrno ? savedErrno : EIO;
+        return ErrnoText("Cannot read file", path, errno);
+    }
     return std::nullopt;
 }
 
