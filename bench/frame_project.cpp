@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "files/project_file.h"
+#include "files/project_writer.h"
 #include "frame_generator.h"
 
 int main(int argc, char** argv) {

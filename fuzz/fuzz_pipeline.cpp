@@ -14,6 +14,7 @@
 #include "analysis/time_history.h"
 #include "files/project_file.h"
 #include "files/project_json.h"
+#include "files/project_reader.h"
 #include "model/counting_progress.h"
 #include "model/recording_messages.h"
 #include "report/copy_texts.h"

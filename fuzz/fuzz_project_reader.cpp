@@ -6,6 +6,8 @@
 
 #include "files/project_file.h"
 #include "files/project_json.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
 
 using namespace vamora;
 

@@ -6,6 +6,7 @@
 
 #include "files/files_test_support.h"
 #include "files/project_file.h"
+#include "files/project_writer.h"
 
 using namespace vamora;
 

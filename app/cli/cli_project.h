@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/project_file.h"
+#include "files/project_reader.h"
 #include "model/model.h"
 #include "model/settings.h"
 

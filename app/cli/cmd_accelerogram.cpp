@@ -6,7 +6,8 @@
 
 #include "cli_command.h"
 #include "cli_project.h"
-#include "files/project_file.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
 #include "files/time_function_file.h"
 #include "model/dynamic_load_edits.h"
 #include "model/recording_messages.h"
@@ -61,7 +62,8 @@ int RunAccelerogram(const std::vector<std::string>& args, CliContext& context) {
         slucaj = ParseIntArg(a.value("--case"), "--case");
         if (m.Sistem.DinLoadType != 0 && !m.DinamickoOpterecenje.empty())
             throw CliError{"the project's dynamic loads are ground accelerations"};
-        m.Sistem.DinLoadType = 0;
+        RecordingMessages refusals;
+        if (!SetDynamicLoadType(m, 0, refusals)) throw CliError{refusals.last()};
     } else {
         // A ground acceleration replaces every dynamic load (a project holds only one).
         if (!m.DinamickoOpterecenje.empty())
@@ -69,7 +71,8 @@ int RunAccelerogram(const std::vector<std::string>& args, CliContext& context) {
                                      std::to_string(m.DinamickoOpterecenje.size()) +
                                      " dynamic load(s) were replaced");
         DeleteAllDynamicLoads(m);
-        m.Sistem.DinLoadType = 1;
+        RecordingMessages refusals;
+        if (!SetDynamicLoadType(m, 1, refusals)) throw CliError{refusals.last()};
     }
     RecordingMessages refusals;
     if (DefineDynamicLoad(m, slucaj, table, refusals) < 0) throw CliError{refusals.last()};

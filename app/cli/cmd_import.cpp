@@ -9,6 +9,7 @@
 #include "files/file_io.h"
 #include "files/project_file.h"
 #include "files/project_json.h"
+#include "files/project_writer.h"
 
 namespace vamora::cli {
 namespace {

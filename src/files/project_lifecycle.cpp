@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "files/project_file.h"
+#include "files/project_open.h"
+#include "files/project_writer.h"
 #include "files/recent_files.h"
 
 namespace vamora {

@@ -6,6 +6,9 @@
 #include "files/catalogue_files.h"
 #include "files/file_io.h"
 #include "files/project_file.h"
+#include "files/project_open.h"
+#include "files/project_reader.h"
+#include "files/project_size.h"
 #include "files/text_codec.h"
 
 namespace vamora {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "files/project_file.h"
+#include "files/project_reader.h"
 #include "files/project_references.h"
 #include "files/tagged_values.h"
 #include "model/finite_inputs.h"
@@ -226,20 +227,6 @@ TModel FreshModel(const TModel& base) {
 }
 
 }  // namespace
-
-int ProjectVersion(const std::string& signature) {
-    static const char* const kKnown[] = {"VAMORA20", "VAMORA25", "VAMORA26", "VAMORA27",
-                                         "VAMORA28"};
-    for (const char* k : kKnown)
-        if (signature == k) return (k[6] - '0') * 10 + (k[7] - '0');
-    return 0;
-}
-
-std::string SignatureOf(const std::uint8_t* data, std::size_t size) {
-    if (size <= 2) return "";
-    const std::size_t n = size >= 10 ? 8 : size - 2;
-    return std::string(reinterpret_cast<const char*>(data) + 2, n);
-}
 
 ParseOutcome ParseProject(const std::uint8_t* data, std::size_t size, const TModel& base) {
     ParseOutcome out;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "files/project_file.h"
+#include "files/project_size.h"
 #include "files/tagged_values.h"
 
 namespace vamora {

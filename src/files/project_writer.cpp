@@ -5,6 +5,8 @@
 
 #include "files/file_io.h"
 #include "files/project_file.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
 #include "files/tagged_values.h"
 
 namespace vamora {

@@ -4,6 +4,8 @@
 #include "model/invalidation.h"
 #include "model/time_function_table.h"
 
+#include <string>
+
 namespace vamora {
 namespace {
 
@@ -46,6 +48,22 @@ bool CaseExists(const TModel& m, int slucaj) {
 }
 
 }  // namespace
+
+bool SetDynamicLoadType(TModel& m, int type, Messages& msg) {
+    if (type != 0 && type != 1) {
+        msg.error("Dynamic load type " + std::to_string(type) +
+                  " is neither 0 (Load) nor 1 (Acceleration).");
+        return false;
+    }
+    if (m.Sistem.DinLoadType == type) return true;
+    if (!m.DinamickoOpterecenje.empty()) {
+        msg.warning("Delete the dynamic loads before changing their type.");
+        return false;
+    }
+    m.Sistem.DinLoadType = type;
+    MarkEdited(m, EditKind::DynamicLoads);
+    return true;
+}
 
 int DefineDynamicLoad(TModel& m, int slucaj, const std::vector<TTimeValue>& table, Messages& msg) {
     if (!CheckTable(table, msg)) return -1;

@@ -11,6 +11,13 @@
 
 namespace vamora {
 
+/// The load type of every dynamic load (TSistem::DinLoadType): 0 "Load", a factor on the static
+/// loads of one load case; 1 "Acceleration", a ground acceleration. The dialog's lock fixes it
+/// while a dynamic load exists, so a different type is refused then ("Delete the dynamic loads
+/// before changing their type."), as is a type other than 0 or 1. Setting the stored type
+/// again changes nothing. Returns whether the project holds `type` afterwards.
+bool SetDynamicLoadType(TModel& m, int type, Messages& msg);
+
 /// "Define": a new dynamic load on load case `slucaj` (ignored for ground acceleration) from
 /// `table`. Warns "At least two points are required!" and returns -1 for fewer than two points;
 /// refuses times that do not increase. Returns the new index.

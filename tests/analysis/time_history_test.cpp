@@ -10,7 +10,7 @@
 #include "analysis/modal_fixture.h"
 #include "analysis/static_run.h"
 #include "files/file_io.h"
-#include "files/project_file.h"
+#include "files/project_reader.h"
 #include "model/counting_progress.h"
 #include "model/recording_messages.h"
 

@@ -12,6 +12,8 @@
 #include "analysis/static_run.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "fixtures.h"
 #include "test_registry.h"
 
@@ -254,6 +256,4 @@ private slots:
 };
 
 VAMORA_REGISTER_TEST(PictureTest)
-#include "model/counting_progress.h"
-#include "model/recording_messages.h"
 #include "picture_test.moc"

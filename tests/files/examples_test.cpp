@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "files/files_test_support.h"
-#include "files/project_file.h"
 #include "files/project_json.h"
+#include "files/project_reader.h"
 
 namespace vamora {
 namespace {

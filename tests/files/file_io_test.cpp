@@ -15,7 +15,8 @@
 
 #include "files/file_io.h"
 #include "files/files_test_support.h"
-#include "files/project_file.h"
+#include "files/project_size.h"
+#include "files/project_writer.h"
 #include "files/tagged_values.h"
 
 namespace vamora {

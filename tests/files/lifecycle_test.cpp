@@ -6,8 +6,8 @@
 
 #include "files/file_io.h"
 #include "files/files_test_support.h"
-#include "files/project_file.h"
 #include "files/project_lifecycle.h"
+#include "files/project_writer.h"
 #include "files/recent_files.h"
 #include "model/recording_messages.h"
 

@@ -11,6 +11,8 @@
 #include "files/catalogue_files.h"
 #include "files/files_test_support.h"
 #include "files/project_file.h"
+#include "files/project_open.h"
+#include "files/project_writer.h"
 #include "files/tagged_values.h"
 #include "model/recording_messages.h"
 

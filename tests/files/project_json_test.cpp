@@ -7,6 +7,8 @@
 #include "files/files_test_support.h"
 #include "files/project_file.h"
 #include "files/project_json.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
 
 namespace vamora {
 namespace {

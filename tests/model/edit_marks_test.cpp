@@ -46,7 +46,7 @@ struct Row {
 };
 
 TEST(EditMarks, EachEditMarksTheProjectAndClearsWhatItInvalidates) {
-    const Kept none{false, false, false}, all{true, true, true};
+    const Kept all{true, true, true};
     const Kept staticAndModal{true, true, false}, staticOnly{true, false, false};
     auto options = [](auto change) {
         return [change](TModel& m, Messages& msg) {
@@ -69,6 +69,13 @@ TEST(EditMarks, EachEditMarksTheProjectAndClearsWhatItInvalidates) {
          [](TModel& m, Messages&) {
              DeleteAllDynamicLoads(m);
              return m.DinamickoOpterecenje.empty();
+         },
+         true, true, staticAndModal},
+        {"load type with no dynamic load",
+         [](TModel& m, Messages& msg) {
+             DeleteDynamicLoad(m, 0);
+             m.Sistem.Promjenjen = false;
+             return SetDynamicLoadType(m, 1, msg);
          },
          true, true, staticAndModal},
         // Options: modes found for another count are stale, and so is the time history built
@@ -101,6 +108,8 @@ TEST(EditMarks, EachEditMarksTheProjectAndClearsWhatItInvalidates) {
              return ChangeDynamicLoad(m, 0, 0, {{0, 1}, {1, 2}, {0.5, 3}}, msg);
          },
          false, false, all},
+        {"load type while a dynamic load holds the other",
+         [](TModel& m, Messages& msg) { return SetDynamicLoadType(m, 1, msg); }, false, false, all},
         {"delete a dynamic load that does not exist",
          [](TModel& m, Messages&) { return DeleteDynamicLoad(m, 1); }, false, false, all},
         {"options not a number", options([](DynamicOptionsText& t) { t.TimeStep = "x"; }), false,

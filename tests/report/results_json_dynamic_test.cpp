@@ -7,7 +7,7 @@
 
 #include "analysis/time_history.h"
 #include "files/file_io.h"
-#include "files/project_file.h"
+#include "files/project_reader.h"
 #include "model/counting_progress.h"
 #include "model/recording_messages.h"
 #include "report/results_json_modal.h"
