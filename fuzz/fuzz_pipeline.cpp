@@ -13,7 +13,7 @@
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
 #include "files/project_file.h"
-#include "files/project_json.h"
+#include "files/project_json_import.h"
 #include "files/project_reader.h"
 #include "model/counting_progress.h"
 #include "model/recording_messages.h"

@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 #include "files/project_file.h"
-#include "files/project_json.h"
+#include "files/project_json_export.h"
+#include "files/project_json_import.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 

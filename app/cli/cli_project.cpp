@@ -7,7 +7,7 @@
 
 #include "cli_command.h"
 #include "files/file_io.h"
-#include "files/project_json.h"
+#include "files/project_json_import.h"
 #include "files/project_reader.h"
 #include "files/project_size.h"
 #include "files/text_codec.h"

@@ -2,7 +2,7 @@
 
 #include "cli_command.h"
 #include "cli_project.h"
-#include "files/project_json.h"
+#include "files/project_json_export.h"
 
 namespace vamora::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include "cli_project.h"
 #include "files/file_io.h"
 #include "files/project_file.h"
-#include "files/project_json.h"
+#include "files/project_json_import.h"
 #include "files/project_writer.h"
 
 namespace vamora::cli {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "files/project_json.h"
+#include "files/project_json_export.h"
 
 namespace vamora {
 

@@ -7,7 +7,8 @@
 #include <set>
 #include <vector>
 
-#include "files/project_json.h"
+#include "files/project_json_export.h"
+#include "files/project_json_import.h"
 #include "files/project_references.h"
 #include "model/finite_inputs.h"
 

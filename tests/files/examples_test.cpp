@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/files_test_support.h"
-#include "files/project_json.h"
+#include "files/project_json_export.h"
 #include "files/project_reader.h"
 
 namespace vamora {

@@ -4,7 +4,8 @@
 // Reals keep every bit (shortest round-trip digits; "NaN", "Infinity", "-Infinity" as
 // strings), so export -> import -> export reproduces the text exactly.
 
-#include <optional>
+// This header writes the form; project_json_import.h reads it back.
+
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,15 +23,5 @@ nlohmann::ordered_json ProjectToJson(const TModel& model, const ProjectCatalogue
 
 /// The JSON text, indented by two blanks, ending with a line break.
 std::string ProjectToJsonText(const TModel& model, const ProjectCatalogues& catalogues);
-
-/// Builds a project from its JSON form, validating like the binary reader (ranges of the
-/// fields, counts, references). On failure returns the first problem with its JSON path, e.g.
-/// "Cvor[3].Rx: expected an integer 0..255", and leaves `out` unspecified.
-std::optional<std::string> ProjectFromJson(const nlohmann::ordered_json& json, TModel& out,
-                                           ProjectCatalogues& catalogues);
-
-/// Parses JSON text and builds the project; a syntax error is reported with its byte offset.
-std::optional<std::string> ProjectFromJsonText(const std::string& text, TModel& out,
-                                               ProjectCatalogues& catalogues);
 
 }  // namespace vamora
