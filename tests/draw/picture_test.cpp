@@ -12,9 +12,9 @@
 #include "analysis/static_run.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
+#include "fixtures.h"
 #include "model/counting_progress.h"
 #include "model/recording_messages.h"
-#include "fixtures.h"
 #include "test_registry.h"
 
 using namespace vamora;
