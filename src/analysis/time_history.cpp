@@ -260,7 +260,7 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
     const std::size_t steps = nModes * NMAX + 2 * nJoints + 2 * nMembers;
     progress.setMaximum(static_cast<int>(std::min<std::size_t>(steps, INT_MAX)));
     // A member that cannot be condensed stops the run, as in the static analysis.
-    if (!AssembleMembers(m, w, loadType, msg, progress)) return false;
+    if (!AssembleMembers(m, w, loadType, msg, progress).ok()) return false;
     if (loadType)
         for (int c = 0; c < w.nCases; ++c)
             for (std::size_t j = 0; j < nJoints; ++j)
