@@ -19,6 +19,11 @@ const char* const kSingularMessage =
     "\u2022 Inappropriate values of member stiffness.";
 const char* const kNotSolvableMessage = "Equation system cannot be solved";
 
+std::string SingularMessageAt(const std::string& place) {
+    if (place.empty()) return kSingularMessage;
+    return std::string(kSingularMessage) + "\nIt is singular at " + place + ".";
+}
+
 namespace {
 
 /// Coefficients smaller than this are not assembled.
@@ -388,13 +393,10 @@ std::string StaticOutcomeText(const TModel& m, const StaticWork& w, const Static
             // The member's own routine has named what it refused; a release pattern that
             // cannot be condensed is a singular stiffness, placed at that member.
             if (o.memberResult != MemberResult::SingularRelease) return {};
-            return std::string(kSingularMessage) + "\nIt is singular at member " +
-                   std::to_string(o.member) + ": its end releases cannot be condensed.";
-        case StaticStatus::Singular: {
-            const std::string place = EquationPlace(m, w.ID, o.equation);
-            if (place.empty()) return kSingularMessage;
-            return std::string(kSingularMessage) + "\nIt is singular at " + place + ".";
-        }
+            return SingularMessageAt("member " + std::to_string(o.member) +
+                                     ": its end releases cannot be condensed");
+        case StaticStatus::Singular:
+            return SingularMessageAt(EquationPlace(m, w.ID, o.equation));
     }
     return {};
 }

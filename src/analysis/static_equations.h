@@ -77,6 +77,9 @@ std::string StaticOutcomeText(const TModel& m, const StaticWork& w, const Static
 
 /// The message of a singular stiffness matrix.
 extern const char* const kSingularMessage;
+/// kSingularMessage with the place of the failure on a line of its own: "It is singular at
+/// joint 7, rotation." (kSingularMessage alone for an empty place).
+std::string SingularMessageAt(const std::string& place);
 /// The message of a floating-point failure of the solution.
 extern const char* const kNotSolvableMessage;
 

@@ -202,6 +202,23 @@ TEST(AnalysisRuns, SingularStiffnessNamesThePlace) {
         ASSERT_EQ(text.back(), '.') << text;
         const std::string place = text.substr(lead.size(), text.size() - lead.size() - 1);
         EXPECT_TRUE(c.places.count(place)) << c.what << ": " << place;
+
+        // The modal analysis factorises the same stiffness in another order and names a place
+        // in the same mechanism.
+        const int k = AddMasa(b.m);
+        b.m.Masa[static_cast<std::size_t>(k)].Mx = 5;
+        b.m.Masa[static_cast<std::size_t>(k)].My = 5;
+        for (int j : {1, 2})
+            b.m.Konstrukcija.Cvor[static_cast<std::size_t>(j)].PridruzeneMase.push_back(k);
+        b.m.Sistem.BrojModova = 1;
+        RecordingMessages modalMsg;
+        EXPECT_FALSE(vamora::Run(b.m, AnalysisKind::Modal, modalMsg, progress)) << c.what;
+        EXPECT_FALSE(b.m.Sistem.PrModalOK || b.m.Sistem.ProracunatModalSistem) << c.what;
+        const std::string modalText = modalMsg.last();
+        ASSERT_EQ(modalText.rfind(lead, 0), 0u) << c.what << ": " << modalText;
+        const std::string modalPlace =
+            modalText.substr(lead.size(), modalText.size() - lead.size() - 1);
+        EXPECT_TRUE(c.places.count(modalPlace)) << c.what << ": " << modalPlace;
     }
 
     // A member whose releases cannot be condensed (both axial ends released) is named.
