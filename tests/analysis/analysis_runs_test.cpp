@@ -113,6 +113,8 @@ TEST(AnalysisRuns, StoppedRunsClearTheirResultsAndSaySo) {
         {"time history: after the first mode", AnalysisKind::Dynamic, members + nmax},
         {"time history: during the superposition", AnalysisKind::Dynamic,
          members + 3 * nmax + joints / 2},
+        {"time history: during the member recovery", AnalysisKind::Dynamic,
+         members + 3 * nmax + 2 * joints + 20},
     };
     for (const Case& c : cases) {
         MassFrame f;
