@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/analysis_runs.h"
 #include "analysis/scale_factors.h"
-#include "analysis/static_run.h"
 #include "draw/draw_structure.h"
 #include "frame_generator.h"
 #include "model/counting_progress.h"
@@ -40,10 +40,7 @@ TModel& AnalysedFrame(int n) {
     TModel m = GenerateFrame(o);
     RecordingMessages msg;
     CountingProgress progress;
-    if (StaticAnalysis(m, msg, progress)) {
-        m.Sistem.ProracunatSistem = true;
-        DiagramScaleFactors(m, m.Tacke, 0);
-    }
+    if (Run(m, AnalysisKind::Static, msg, progress)) DiagramScaleFactors(m, m.Tacke, 0);
     return frames.emplace(n, std::move(m)).first->second;
 }
 

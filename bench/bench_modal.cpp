@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/analysis_runs.h"
 #include "analysis/masses.h"
 #include "analysis/modal_analysis.h"
 #include "analysis/modal_stiffness.h"
@@ -69,7 +70,7 @@ void ModalRun(benchmark::State& state) {
     double iterations = 0, lowest = 0;
     bool ok = false;
     const double modalPeak = RunPeakBytes(frame, [&](TModel& m) {
-        ok = ModalAnalysis(m, msg, progress);
+        ok = Run(m, AnalysisKind::Modal, msg, progress);
         if (!ok) return;
         iterations = m.ModalResults->Iterations;
         lowest = m.ModalResults->VALUES[0];
@@ -79,8 +80,9 @@ void ModalRun(benchmark::State& state) {
         return;
     }
     const double staticPeak =
-        RunPeakBytes(frame, [&](TModel& m) { StaticAnalysis(m, msg, progress); });
-    TimeOnCopies(state, frame, [&](TModel& m) { return ModalAnalysis(m, msg, progress); });
+        RunPeakBytes(frame, [&](TModel& m) { Run(m, AnalysisKind::Static, msg, progress); });
+    TimeOnCopies(state, frame,
+                 [&](TModel& m) { return Run(m, AnalysisKind::Modal, msg, progress); });
     state.counters["iterations"] = iterations;
     state.counters["modal_peak_MB"] = modalPeak / 1e6;
     state.counters["static_peak_MB"] = staticPeak / 1e6;

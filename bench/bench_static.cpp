@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "analysis/analysis_runs.h"
 #include "analysis/member_stiffness.h"
 #include "analysis/profile_cholesky.h"
 #include "analysis/static_run.h"
@@ -53,11 +54,12 @@ void StaticRun(benchmark::State& state) {
     {
         TModel m = frame;
         ResetPeak();
-        StaticAnalysis(m, msg, progress);
+        Run(m, AnalysisKind::Static, msg, progress);
         peakBytes = static_cast<double>(PeakBytes() - before);
         modelBytes = static_cast<double>(AllocatedBytes() - before);
     }
-    TimeOnCopies(state, frame, [&](TModel& m) { return StaticAnalysis(m, msg, progress); });
+    TimeOnCopies(state, frame,
+                 [&](TModel& m) { return Run(m, AnalysisKind::Static, msg, progress); });
     state.counters["equations"] = equations;
     state.counters["profile_entries"] = profileBytes / 8;
     state.counters["factor_flops"] = flops;

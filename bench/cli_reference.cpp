@@ -8,9 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "analysis/modal_analysis.h"
-#include "analysis/static_run.h"
-#include "analysis/time_history.h"
+#include "analysis/analysis_runs.h"
 #include "files/file_io.h"
 #include "files/project_reader.h"
 #include "model/counting_progress.h"
@@ -24,13 +22,15 @@ bool Run(const std::string& what, TModel& m) {
     RecordingMessages msg;
     CountingProgress progress;
     bool ok = true;
-    if (what == "static" || what == "all") ok = StaticAnalysis(m, msg, progress) && ok;
-    if (what == "modal" || (what == "all" && !m.Masa.empty()))
-        ok = ModalAnalysis(m, msg, progress) && ok;
-    if (what == "dynamic" || (what == "all" && !m.DinamickoOpterecenje.empty())) {
-        TDinanaliza an;
-        ok = an.DinamickaAnaliza(m, msg, progress) && ok;
-    }
+    const struct {
+        const char* name;
+        AnalysisKind kind;
+    } kinds[] = {{"static", AnalysisKind::Static},
+                 {"modal", AnalysisKind::Modal},
+                 {"dynamic", AnalysisKind::Dynamic}};
+    for (const auto& k : kinds)
+        if (what == k.name || (what == "all" && Applies(m, k.kind)))
+            ok = vamora::Run(m, k.kind, msg, progress) && ok;
     if (!ok) std::fprintf(stderr, "cli_reference: %s\n", msg.last().c_str());
     return ok;
 }

@@ -9,9 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "analysis/modal_analysis.h"
+#include "analysis/analysis_runs.h"
 #include "analysis/static_run.h"
-#include "analysis/time_history.h"
 #include "files/project_file.h"
 #include "files/project_json_import.h"
 #include "files/project_reader.h"
@@ -44,17 +43,15 @@ bool AllFinite(const std::vector<double>& v) {
 void RunAnalyses(TModel& m) {
     RecordingMessages msg;
     CountingProgress progress;
-    m.Sistem.ProracunatSistem = StaticAnalysis(m, msg, progress);
-    if (m.Sistem.ProracunatSistem && !StaticResultsFinite(m)) std::abort();
+    if (Run(m, AnalysisKind::Static, msg, progress) && !StaticResultsFinite(m)) std::abort();
 
-    if (ModalAnalysis(m, msg, progress)) {
+    if (Run(m, AnalysisKind::Modal, msg, progress)) {
         if (!m.ModalResults || !AllFinite(m.ModalResults->VALUES)) std::abort();
         for (const TCvor& c : m.Konstrukcija.Cvor)
             if (!AllFinite(c.modx) || !AllFinite(c.mody) || !AllFinite(c.modfi)) std::abort();
     }
 
-    TDinanaliza history;
-    if (history.DinamickaAnaliza(m, msg, progress)) {
+    if (Run(m, AnalysisKind::Dynamic, msg, progress)) {
         for (const TCvor& c : m.Konstrukcija.Cvor)
             if (!AllFinite(c.dinU) || !AllFinite(c.dinV) || !AllFinite(c.dinfi)) std::abort();
     }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analyze_dynamic.h"
+#include "analysis_sections.h"
 #include "cli_command.h"
 #include "cli_project.h"
 #include "model/units.h"
@@ -86,13 +86,19 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
     // With no analysis named, every applicable one runs; --dynamic runs the modal analysis
     // itself when needed.
     const bool none = !a.has("--static") && !a.has("--modal") && !a.has("--dynamic");
-    if (a.has("--static") || (none && StaticApplies(model)))
-        section("static", AnalyzeStatic(model, context.messages), WriteStaticResults);
-    if (a.has("--modal") || (none && ModalApplies(model)))
-        section("modal", AnalyzeModal(model, context.messages), WriteModalResults);
-    if (a.has("--dynamic") || (none && DynamicApplies(model)))
-        section("dynamic", AnalyzeDynamic(model, context.messages, memoryLimit),
-                WriteDynamicResults);
+    const struct {
+        const char* key;
+        const char* option;
+        AnalysisKind kind;
+        void (*write)(JsonStream&, const TModel&);
+    } sections[] = {
+        {"static", "--static", AnalysisKind::Static, WriteStaticResults},
+        {"modal", "--modal", AnalysisKind::Modal, WriteModalResults},
+        {"dynamic", "--dynamic", AnalysisKind::Dynamic, WriteDynamicResults},
+    };
+    for (const auto& s : sections)
+        if (a.has(s.option) || (none && Applies(model, s.kind)))
+            section(s.key, AnalyzeSection(model, s.kind, context.messages, memoryLimit), s.write);
     out.EndObject();
     out.Flush();
     doc.push_back('\n');

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <map>
 
+#include "analysis/analysis_runs.h"
 #include "analysis/member_results.h"
-#include "analysis/modal_analysis.h"
 #include "analysis/scale_factors.h"
-#include "analysis/static_run.h"
-#include "analysis/time_history.h"
 #include "cli_command.h"
 #include "cli_project.h"
 #include "draw/diagrams.h"
@@ -73,7 +71,7 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
         crtez.SlucajOpt = k;
     } else if (pic->second == icMod) {
         const int mode = a.has("--mode") ? ParseIntArg(a.value("--mode"), "--mode") : 1;
-        if (!ModalAnalysis(model, context.messages, progress))
+        if (!Run(model, AnalysisKind::Modal, context.messages, progress))
             throw CliError{"the modal analysis failed"};
         const int found = model.ModalResults ? model.ModalResults->MFoundModes : 0;
         if (mode < 1 || mode > found)
@@ -83,8 +81,7 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
     } else if (dynamic) {
         const int step = ParseIntArg(a.value("--step"), "--step");
         if (a.has("--case")) throw CliError{"--case: the time history has no load cases"};
-        TDinanaliza analysis;
-        if (!analysis.DinamickaAnaliza(model, context.messages, progress))
+        if (!Run(model, AnalysisKind::Dynamic, context.messages, progress))
             throw CliError{"the dynamic analysis failed"};
         if (step < 0 || step > model.Sistem.BrTimeStep)
             throw CliError{"--step: the time history has steps 0 .. " +
@@ -98,9 +95,8 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
         crtez.TimeStep = step;
         DiagramScaleFactors(model, model.DinTacke, 0);
     } else {
-        if (!StaticAnalysis(model, context.messages, progress))
+        if (!Run(model, AnalysisKind::Static, context.messages, progress))
             throw CliError{"the static analysis failed"};
-        model.Sistem.ProracunatSistem = true;  // as the window marks a successful run
         if (k < 0 || k >= model.Sistem.BrAnSl)
             throw CliError{"--case: the results have cases and combinations 0 .. " +
                            std::to_string(model.Sistem.BrAnSl - 1)};

@@ -1,10 +1,7 @@
 // vamora-cli report FILE.vmr -o OUT.rtf|OUT.txt [--units U] [--step K]: the report text with
 // everything selected, after the analyses the project allows, as rich text or plain text.
 
-#include "analysis/modal_analysis.h"
-#include "analysis/static_run.h"
-#include "analysis/time_history.h"
-#include "analyze_dynamic.h"
+#include "analysis/analysis_runs.h"
 #include "cli_command.h"
 #include "cli_project.h"
 #include "model/counting_progress.h"
@@ -23,15 +20,10 @@ namespace {
 bool RunApplicableAnalyses(TModel& m, Messages& messages) {
     CountingProgress progress;
     bool ok = true;
-    if (StaticApplies(m)) {
-        m.Sistem.ProracunatSistem = StaticAnalysis(m, messages, progress);
-        ok = ok && m.Sistem.ProracunatSistem;
-    }
-    if (ModalApplies(m)) ok = ModalAnalysis(m, messages, progress) && ok;
-    if (DynamicApplies(m) && m.Sistem.ProracunatModalSistem) {
-        TDinanaliza analysis;
-        ok = analysis.DinamickaAnaliza(m, messages, progress) && ok;
-    }
+    for (AnalysisKind kind : {AnalysisKind::Static, AnalysisKind::Modal, AnalysisKind::Dynamic})
+        // The time history needs the modes: after a failed modal analysis it is not tried.
+        if (Applies(m, kind) && (kind != AnalysisKind::Dynamic || m.Sistem.ProracunatModalSistem))
+            ok = Run(m, kind, messages, progress) && ok;
     return ok;
 }
 

@@ -155,7 +155,11 @@ bool ModalAnalysis(TModel& m, Messages& msg, Progress& progress) try {
     const SparseLdlt::Status f = factor.Factorize(sys.K, massInternal, 0, kMinPivot);
     progress.step(n);
     if (f == SparseLdlt::Status::SmallPivot) {
-        msg.error(kSingularMessage);
+        // The failing pivot's row of K, back in the user's equation numbers.
+        std::int32_t equation = -1;
+        for (std::size_t e = 0; e < sys.pos.size(); ++e)
+            if (sys.pos[e] == factor.row()) equation = static_cast<std::int32_t>(e);
+        msg.error(SingularMessageAt(EquationPlace(m, sys.ID, equation)));
         return false;
     }
     if (f == SparseLdlt::Status::NotFinite) {

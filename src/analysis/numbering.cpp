@@ -27,6 +27,21 @@ bool NumberEquations(const TModel& m, TIDMatrica& ID, EquationCounts& counts) {
     return true;
 }
 
+std::string EquationPlace(const TModel& m, const TIDMatrica& ID, std::int32_t e) {
+    static const char* const kGlobal[3] = {"X translation", "Y translation", "rotation"};
+    static const char* const kTurned[3] = {"translation along its support x axis",
+                                           "translation along its support y axis", "rotation"};
+    if (ID.size() != 3) return {};
+    const auto& joints = m.Konstrukcija.Cvor;
+    for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t j = 0; j < ID[k].size() && j < joints.size(); ++j)
+            if (ID[k][j] == e) {
+                const bool turned = joints[j].csRotation != 0;
+                return "joint " + std::to_string(j) + ", " + (turned ? kTurned : kGlobal)[k];
+            }
+    return {};
+}
+
 std::array<std::int32_t, 6> MemberCode(const TIDMatrica& ID, int JI, int JJ) {
     const auto i = static_cast<std::size_t>(JI), j = static_cast<std::size_t>(JJ);
     return {ID[0][i], ID[1][i], ID[2][i], ID[0][j], ID[1][j], ID[2][j]};

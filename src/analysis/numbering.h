@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct EquationCounts {
 /// of joint j. A restraint byte other than 0 counts as restrained. Returns false (and leaves ID
 /// empty) when the joints cannot be numbered in 32-bit equation numbers.
 bool NumberEquations(const TModel& m, TIDMatrica& ID, EquationCounts& counts);
+
+/// Where equation e acts, as the user reads it: "joint 7, rotation" (the joint's index as the
+/// tables show it; translations along the support axes of a joint whose axes are turned). Empty
+/// when no joint has that equation.
+std::string EquationPlace(const TModel& m, const TIDMatrica& ID, std::int32_t e);
 
 /// The three equation numbers of a member's start joint, then of its end joint (the member's
 /// code vector). The joints must be valid indices of ID.

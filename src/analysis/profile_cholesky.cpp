@@ -26,6 +26,8 @@ inline double Dot(const double* a, const double* b, std::int32_t n) {
 FactorResult FactorizeProfile(ProfileMatrix& K, double minPivot, Progress* progress) {
     const std::int32_t n = K.Rows();
     for (std::int32_t i = 0; i < n; ++i) {
+        if (progress && i % kRowsPerStopCheck == 0 && i > 0 && progress->stopRequested())
+            return {FactorStatus::Stopped, i};
         const std::int32_t fi = K.First(i);
         double* Li = K.Row(i);
         for (std::int32_t j = fi; j < i; ++j) {

@@ -25,6 +25,7 @@ enum class FactorStatus {
     Ok,
     Singular,   // a pivot below the minimum
     NotFinite,  // overflow or an invalid operation
+    Stopped,    // the progress asked to stop (row: the first row not factorised)
 };
 
 struct FactorResult {
@@ -32,7 +33,11 @@ struct FactorResult {
     std::int32_t row = -1;  // row of the failing pivot
 };
 
-/// Factorises K in place. Advances `progress` (when given) by one step per row.
+/// Rows factorised between two looks at the progress's stop flag.
+inline constexpr std::int32_t kRowsPerStopCheck = 256;
+
+/// Factorises K in place. Advances `progress` (when given) by one step per row and stops,
+/// leaving K partly factorised, when it asks to (examined every kRowsPerStopCheck rows).
 FactorResult FactorizeProfile(ProfileMatrix& K, double minPivot, Progress* progress);
 
 /// Forward substitution L y = b in place (x holds b on entry, y on return).

@@ -1,4 +1,5 @@
 #include "analysis/static_equations.h"
+
 #include "analysis/out_of_memory.h"
 
 #include <algorithm>
@@ -17,6 +18,11 @@ const char* const kSingularMessage =
     "\u2022 Structure or parts of the structure can be moved as a rigid body,\n"
     "\u2022 Inappropriate values of member stiffness.";
 const char* const kNotSolvableMessage = "Equation system cannot be solved";
+
+std::string SingularMessageAt(const std::string& place) {
+    if (place.empty()) return kSingularMessage;
+    return std::string(kSingularMessage) + "\nIt is singular at " + place + ".";
+}
 
 namespace {
 
@@ -75,8 +81,9 @@ bool FillProfile(StaticWork& w) {
 /// Solves K_ff x_c = b_c for every load case c with the factor in w.L, refining every x_c
 /// against the extended-precision K until its correction is below the rounding of a double or
 /// stops shrinking. All cases still refining are solved together, so each pass over the
-/// factor serves all of them. Returns false when a solution is not finite.
-bool SolveRefined(StaticWork& w, const TMatrica& b, TMatrica& x) {
+/// factor serves all of them. NotSolvable when a solution is not finite; Stopped when the
+/// progress asks to stop between two passes.
+StaticStatus SolveRefined(StaticWork& w, const TMatrica& b, TMatrica& x, Progress& progress) {
     const auto n = static_cast<std::size_t>(w.counts.nFree);
     const std::size_t cases = b.size();
     std::vector<double> t(n * cases);
@@ -105,6 +112,7 @@ bool SolveRefined(StaticWork& w, const TMatrica& b, TMatrica& x) {
     std::vector<long double> previous(cases, HUGE_VALL);
     TMatrica residual(cases);
     for (int step = 0; step < kMaxRefinementSteps && !active.empty(); ++step) {
+        if (progress.stopRequested()) return StaticStatus::Stopped;
         for (std::size_t c : active) {
             MultiplyFree(w.K, w.counts.nFree, x[c], r);
             residual[c].resize(n);
@@ -120,7 +128,7 @@ bool SolveRefined(StaticWork& w, const TMatrica& b, TMatrica& x) {
                 dmax = std::max(dmax, static_cast<long double>(std::fabs(correction(a, e))));
                 xmax = std::max(xmax, std::fabs(x[c][e]));
             }
-            if (!std::isfinite(dmax)) return false;
+            if (!std::isfinite(dmax)) return StaticStatus::NotSolvable;
             if (dmax >= previous[c]) continue;  // no longer improving: rounding level reached
             for (std::size_t e = 0; e < n; ++e)
                 x[c][e] += correction(a, e);
@@ -136,13 +144,15 @@ bool SolveRefined(StaticWork& w, const TMatrica& b, TMatrica& x) {
     }
     for (const auto& xc : x)
         for (long double v : xc)
-            if (!std::isfinite(v)) return false;
-    return true;
+            if (!std::isfinite(v)) return StaticStatus::NotSolvable;
+    return StaticStatus::Ok;
 }
 
-void Fail(TModel& m, Messages& msg, const char* text) {
-    msg.error(text);
-    m.Sistem.PrStaticOK = false;
+StaticOutcome Failed(StaticStatus status, std::int32_t equation = -1) {
+    StaticOutcome o;
+    o.status = status;
+    o.equation = equation;
+    return o;
 }
 
 }  // namespace
@@ -184,19 +194,26 @@ void AssembleMember(const TModel& m, StaticWork& w, int iStap, const TMatrica66&
             w.P[c][static_cast<std::size_t>(code[a])] += tempF[c][a];
 }
 
-bool AssembleMembers(const TModel& m, StaticWork& w, bool loads, Messages& msg,
-                     Progress& progress) {
+StaticOutcome AssembleMembers(const TModel& m, StaticWork& w, bool loads, Messages& msg,
+                              Progress& progress) {
     TMatrica66 Ke{};
     TNizVektor6 tempF;
     const int n = static_cast<int>(m.Konstrukcija.Stap.size());
     for (int i = 0; i < n; ++i) {
+        if (progress.stopRequested()) return Failed(StaticStatus::Stopped);
         // A release pattern whose condensation meets a zero pivot leaves a partly condensed
         // matrix that would give wrong results: the run stops.
-        if (Form_MKe_VektOpt(m, i, loads, Ke, tempF, msg) != MemberResult::Ok) return false;
+        const MemberResult r = Form_MKe_VektOpt(m, i, loads, Ke, tempF, msg);
+        if (r != MemberResult::Ok) {
+            StaticOutcome o = Failed(StaticStatus::MemberRefused);
+            o.member = i;
+            o.memberResult = r;
+            return o;
+        }
         AssembleMember(m, w, i, Ke, tempF);
         progress.step();
     }
-    return true;
+    return {};
 }
 
 void AddJointLoads(const TModel& m, StaticWork& w, int c, int j) {
@@ -257,37 +274,42 @@ void MovePrescribedDisplacements(StaticWork& w) {
     }
 }
 
-bool FactorizeAndSubstitute(TModel& m, StaticWork& w, Messages& msg, Progress& progress) {
+std::int32_t UserEquationOfRow(const StaticWork& w, std::int32_t row) {
+    for (std::size_t e = 0; e < w.order.size(); ++e)
+        if (w.order[e] == row) return static_cast<std::int32_t>(e);
+    return -1;
+}
+
+StaticOutcome FactorizeAndSubstitute(StaticWork& w, Progress& progress) {
     const std::int32_t nFree = w.counts.nFree;
     try {
-        if (!FillProfile(w)) {
-            Fail(m, msg, kNotSolvableMessage);
-            return false;
-        }
+        if (!FillProfile(w)) return Failed(StaticStatus::NotSolvable);
         const FactorResult f = FactorizeProfile(w.L, kMinPivot, &progress);
-        if (f.status != FactorStatus::Ok) {
-            Fail(m, msg,
-                 f.status == FactorStatus::Singular ? kSingularMessage : kNotSolvableMessage);
-            return false;
+        switch (f.status) {
+            case FactorStatus::Ok:
+                break;
+            case FactorStatus::Stopped:
+                return Failed(StaticStatus::Stopped);
+            case FactorStatus::Singular:
+                return Failed(StaticStatus::Singular, UserEquationOfRow(w, f.row));
+            case FactorStatus::NotFinite:
+                return Failed(StaticStatus::NotSolvable, UserEquationOfRow(w, f.row));
         }
         const auto n = static_cast<std::size_t>(nFree);
         TMatrica b(w.P.size()), x(w.P.size(), std::vector<long double>(n));
         for (std::size_t c = 0; c < w.P.size(); ++c)
             b[c].assign(w.P[c].begin(), w.P[c].begin() + static_cast<std::ptrdiff_t>(n));
         w.refinementSteps = 0;
-        if (!SolveRefined(w, b, x)) {
-            Fail(m, msg, kNotSolvableMessage);
-            return false;
-        }
+        const StaticStatus solved = SolveRefined(w, b, x, progress);
+        if (solved != StaticStatus::Ok) return Failed(solved);
         for (std::size_t c = 0; c < w.P.size(); ++c)
             std::copy_n(x[c].begin(), n, w.D[c].begin());
     } catch (const std::bad_alloc&) {
-        Fail(m, msg, StaticOutOfMemoryText(m).c_str());
-        return false;
+        return Failed(StaticStatus::OutOfMemory);
     }
     progress.step(nFree);  // forward substitution
     progress.step(nFree);  // backward substitution
-    return true;
+    return {};
 }
 
 void FormReactions(StaticWork& w) {
@@ -310,17 +332,15 @@ void FormReactions(StaticWork& w) {
     }
 }
 
-bool SolveEquations(TModel& m, StaticWork& w, Messages& msg, Progress& progress) {
+StaticOutcome SolveEquations(TModel& m, StaticWork& w, Progress& progress) {
     MovePrescribedDisplacements(w);
-    if (!FactorizeAndSubstitute(m, w, msg, progress)) return false;
+    const StaticOutcome solved = FactorizeAndSubstitute(w, progress);
+    if (!solved.ok()) return solved;
     FormReactions(w);
     for (const auto* table : {&w.D, &w.P})
         for (const auto& row : *table)
             for (long double v : row)
-                if (!std::isfinite(v)) {
-                    Fail(m, msg, kNotSolvableMessage);
-                    return false;
-                }
+                if (!std::isfinite(v)) return Failed(StaticStatus::NotSolvable);
 
     auto& joints = m.Konstrukcija.Cvor;
     const auto columns = static_cast<std::size_t>(std::max(m.Sistem.BrAnSl, w.nCases));
@@ -356,7 +376,29 @@ bool SolveEquations(TModel& m, StaticWork& w, Messages& msg, Progress& progress)
         }
         progress.step();
     }
-    return true;
+    return {};
+}
+
+std::string StaticOutcomeText(const TModel& m, const StaticWork& w, const StaticOutcome& o) {
+    switch (o.status) {
+        case StaticStatus::Ok:
+        case StaticStatus::Stopped:
+            return {};
+        case StaticStatus::NotNumbered:
+        case StaticStatus::NotSolvable:
+            return kNotSolvableMessage;
+        case StaticStatus::OutOfMemory:
+            return StaticOutOfMemoryText(m);
+        case StaticStatus::MemberRefused:
+            // The member's own routine has named what it refused; a release pattern that
+            // cannot be condensed is a singular stiffness, placed at that member.
+            if (o.memberResult != MemberResult::SingularRelease) return {};
+            return SingularMessageAt("member " + std::to_string(o.member) +
+                                     ": its end releases cannot be condensed");
+        case StaticStatus::Singular:
+            return SingularMessageAt(EquationPlace(m, w.ID, o.equation));
+    }
+    return {};
 }
 
 }  // namespace vamora

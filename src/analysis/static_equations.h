@@ -13,7 +13,7 @@
 //   for each case c and joint j: AddJointLoads(m, w, c, j);
 //   for each case c and joint j: AddPrescribedDisplacements(m, w, c, j);
 //   AddSprings(m, w);
-//   SolveEquations(m, w, msg, progress);              // joints' u, v, fi, reactions
+//   SolveEquations(m, w, progress);                   // joints' u, v, fi, reactions
 //
 // ID holds the user's equation numbers (free directions first). K is the assembled matrix in
 // those numbers, in extended precision. The free block is factorised as a double profile matrix
@@ -23,9 +23,11 @@
 // P[c][r] and D[c][r] are indexed by load case and user equation number.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "analysis/assembled_matrix.h"
+#include "analysis/member_stiffness.h"
 #include "analysis/numbering.h"
 #include "analysis/profile_matrix.h"
 #include "model/basic_types.h"
@@ -50,8 +52,35 @@ struct StaticWork {
     int refinementSteps = 0;          // refinement steps of the last solution (all cases)
 };
 
+/// How a step of the static solution ended. The steps report, the run shows the one message.
+enum class StaticStatus {
+    Ok,
+    Stopped,        // the progress asked to stop
+    NotNumbered,    // the equations cannot be numbered
+    MemberRefused,  // a member's matrix cannot be formed (member, memberResult)
+    Singular,       // a pivot below kMinPivot (equation: its user equation number)
+    NotSolvable,    // a floating-point failure (equation, when at a pivot)
+    OutOfMemory,
+};
+struct StaticOutcome {
+    StaticStatus status = StaticStatus::Ok;
+    int member = -1;
+    MemberResult memberResult = MemberResult::Ok;
+    std::int32_t equation = -1;
+    bool ok() const { return status == StaticStatus::Ok; }
+};
+
+/// The message of a failed step: the texts below, a singular matrix with its place added on a
+/// line of its own ("It is singular at joint 7, rotation." or at a member whose end releases
+/// cannot be condensed). Empty for Ok, Stopped and a member whose routine already named its
+/// fault.
+std::string StaticOutcomeText(const TModel& m, const StaticWork& w, const StaticOutcome& o);
+
 /// The message of a singular stiffness matrix.
 extern const char* const kSingularMessage;
+/// kSingularMessage with the place of the failure on a line of its own: "It is singular at
+/// joint 7, rotation." (kSingularMessage alone for an empty place).
+std::string SingularMessageAt(const std::string& place);
 /// The message of a floating-point failure of the solution.
 extern const char* const kNotSolvableMessage;
 
@@ -67,9 +96,11 @@ void AssembleMember(const TModel& m, StaticWork& w, int iStap, const TMatrica66&
                     const TNizVektor6& tempF);
 
 /// Forms every member (Form_MKe_VektOpt, with its load vectors when `loads`) and assembles
-/// it, one progress step per member. False when a member cannot be formed (its message
-/// already shown): a partly condensed member must not enter the equations.
-bool AssembleMembers(const TModel& m, StaticWork& w, bool loads, Messages& msg, Progress& progress);
+/// it, one progress step per member. MemberRefused when a member cannot be formed (the
+/// member's routine shows what it refused): a partly condensed member must not enter the
+/// equations. Looks at the stop flag before every member.
+StaticOutcome AssembleMembers(const TModel& m, StaticWork& w, bool loads, Messages& msg,
+                              Progress& progress);
 
 /// Adds joint j's point loads of case c, along its nodal axes, to P.
 void AddJointLoads(const TModel& m, StaticWork& w, int c, int j);
@@ -81,19 +112,20 @@ void AddSprings(const TModel& m, StaticWork& w);
 /// Moves the prescribed displacements to the right-hand side: P_f -= K_fr * D_r.
 void MovePrescribedDisplacements(StaticWork& w);
 
-/// Factorises the free block and solves every load case into the free part of D. On a
-/// singular matrix or a floating-point failure shows the message, clears PrStaticOK and
-/// returns false. Steps the progress once per free equation three times (factorisation,
+/// Factorises the free block and solves every load case into the free part of D: Singular
+/// (with the user equation of the failing pivot), NotSolvable, OutOfMemory or Stopped (the
+/// stop flag is examined every few hundred rows of the factorisation and between refinement
+/// passes) otherwise. Steps the progress once per free equation three times (factorisation,
 /// forward and backward substitution).
-bool FactorizeAndSubstitute(TModel& m, StaticWork& w, Messages& msg, Progress& progress);
+StaticOutcome FactorizeAndSubstitute(StaticWork& w, Progress& progress);
 
 /// Reactions of the restrained equations: P[c][r] := sum_k K(r,k) D[c][k] - P[c][r].
 void FormReactions(StaticWork& w);
 
 /// The whole solution: moves prescribed displacements, factorises and substitutes, stores the
 /// joints' displacements (one step per joint), forms reactions and stores them with the spring
-/// forces (one step per joint). Joint result arrays get BrAnSl entries. False (PrStaticOK
-/// cleared, nothing stored) on failure.
-bool SolveEquations(TModel& m, StaticWork& w, Messages& msg, Progress& progress);
+/// forces (one step per joint). Joint result arrays get BrAnSl entries. On failure nothing is
+/// stored and the outcome says why.
+StaticOutcome SolveEquations(TModel& m, StaticWork& w, Progress& progress);
 
 }  // namespace vamora

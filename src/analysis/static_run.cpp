@@ -35,6 +35,9 @@ void AddJointActions(const TModel& m, StaticWork& w) {
     AddSprings(m, w);
 }
 
+/// Members whose results are recovered between two looks at the stop flag.
+constexpr int kMembersPerStopCheck = 64;
+
 bool Stop(TModel& m) {
     m.Sistem.PrStaticOK = false;
     ClearStaticResults(m);
@@ -121,19 +124,24 @@ bool SolveStaticEquations(TModel& m, Messages& msg, Progress& progress, StaticWo
 
     StaticWork local;
     StaticWork& w = keep ? *keep : local;
+    StaticOutcome outcome;
     try {
         if (!PrepareStaticWork(m, w)) {
-            msg.error(kNotSolvableMessage);
-            return Stop(m);
+            outcome.status = StaticStatus::NotNumbered;
+        } else {
+            outcome = AssembleMembers(m, w, true, msg, progress);
+            if (outcome.ok()) {
+                AddJointActions(m, w);
+                outcome = SolveEquations(m, w, progress);
+            }
         }
-        if (!AssembleMembers(m, w, true, msg, progress)) return Stop(m);
-        AddJointActions(m, w);
-        if (!SolveEquations(m, w, msg, progress)) return Stop(m);
     } catch (const std::bad_alloc&) {
-        msg.error(StaticOutOfMemoryText(m));
-        return Stop(m);
+        outcome.status = StaticStatus::OutOfMemory;
     }
-    return true;
+    if (outcome.ok()) return true;
+    const std::string text = StaticOutcomeText(m, w, outcome);
+    if (!text.empty()) msg.error(text);
+    return Stop(m);
 }
 
 bool FormStaticMemberResults(TModel& m, Messages& msg, Progress& progress) {
@@ -141,6 +149,7 @@ bool FormStaticMemberResults(TModel& m, Messages& msg, Progress& progress) {
         const int nMembers = static_cast<int>(m.Konstrukcija.Stap.size());
         m.Tacke.assign(static_cast<std::size_t>(nMembers), {});
         for (int i = 0; i < nMembers; ++i) {
+            if (i % kMembersPerStopCheck == 0 && progress.stopRequested()) return Stop(m);
             if (!ComputeMemberResults(m, i, msg)) {
                 msg.error(kNotSolvableMessage);
                 return Stop(m);

@@ -9,7 +9,10 @@
 // member, three per free equation in the solver, two per joint (displacements, reactions) and
 // one per member for its results. A failed run (pre-check, a member the routines refuse, a
 // singular system, any result that is not a finite number) shows its message, clears
-// PrStaticOK and leaves no results in the model.
+// PrStaticOK and leaves no results in the model. A stopped run (the stop flag is examined
+// before every assembled member, every few hundred rows of the factorisation, between
+// refinement passes and every few dozen recovered members) does the same without a message;
+// analysis_runs.h says so and keeps the run flags.
 
 #include "analysis/static_equations.h"
 #include "model/messages.h"

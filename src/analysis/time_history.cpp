@@ -87,6 +87,9 @@ std::string AtTimePoint(std::size_t t) {
 
 using Clock = std::chrono::steady_clock;
 
+/// Members recovered between two looks at the stop flag.
+constexpr std::size_t kMembersPerStopCheck = 16;
+
 /// Seconds from `start` to now.
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -208,6 +211,7 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
         msg.error("Not enough memory for the time history (it plans to hold about " +
                   MemoryFigure(need) + ").");
     }
+    work = TimeHistoryWork{};  // the working arrays live only during the run
     if (ok) {
         // Overflow anywhere (huge loads or masses, extreme stiffness) must not reach the
         // tables, texts and drawings as infinities or NaN.
@@ -227,31 +231,55 @@ bool TDinanaliza::DinamickaAnaliza(TModel& m, Messages& msg, Progress& progress)
 }
 
 bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
-    TSistem& s = m.Sistem;
-    const bool loadType = s.DinLoadType == 0;
+    auto start = Clock::now();
     if (!ModalResultsUsable(m)) {
-        const auto start = Clock::now();
         const bool ok = ModalAnalysis(m, msg, progress);
         stages.modal = SecondsSince(start);
         if (!ok) return false;
     }
-    const std::vector<double> omega2 = m.ModalResults->VALUES;
-    const std::size_t nModes = omega2.size();
+    start = Clock::now();
+    bool ok = Prepare(m, msg, progress);
+    stages.assembly = SecondsSince(start);
+    start = Clock::now();
+    ok = ok && IntegrateModes(m, progress) && Superpose(m, progress);
+    stages.superposition = SecondsSince(start);
+    if (!ok) return Failed(msg);
+    start = Clock::now();
+    ok = RecoverMembers(m, msg, progress);
+    stages.recovery = SecondsSince(start);
+    return ok || Failed(msg);
+}
+
+bool TDinanaliza::Failed(Messages& msg) {
+    if (!work.failure.empty()) msg.error(work.failure);
+    work.failure.clear();
+    return false;
+}
+
+bool TDinanaliza::Prepare(TModel& m, Messages& msg, Progress& progress) {
+    TSistem& s = m.Sistem;
+    work = TimeHistoryWork{};
+    if (!ModalResultsUsable(m)) {
+        work.failure = "Dynamic analysis failed: the modes are not current";
+        return false;
+    }
+    work.omega2 = m.ModalResults->VALUES;
+    const std::size_t nModes = work.omega2.size();
     for (std::size_t k = 0; k < nModes; ++k) {
-        if (!(omega2[k] > 0) || !std::isfinite(omega2[k])) {
-            msg.error("The eigenvalue of mode " + std::to_string(k + 1) +
-                      " is not positive; the time history needs omega^2 > 0.");
+        if (!(work.omega2[k] > 0) || !std::isfinite(work.omega2[k])) {
+            work.failure = "The eigenvalue of mode " + std::to_string(k + 1) +
+                           " is not positive; the time history needs omega^2 > 0.";
             return false;
         }
     }
 
     // Stiffness rows of the restrained equations and, for type "Load", the load vectors.
-    auto start = Clock::now();
-    StaticWork w;
+    StaticWork& w = work.w;
     if (!PrepareStaticWork(m, w)) {
-        msg.error("Dynamic analysis failed: the equations cannot be numbered");
+        work.failure = "Dynamic analysis failed: the equations cannot be numbered";
         return false;
     }
+    const bool loadType = s.DinLoadType == 0;
     const auto nJoints = m.Konstrukcija.Cvor.size();
     const auto nMembers = m.Konstrukcija.Stap.size();
     const std::size_t NMAX = static_cast<std::size_t>(s.BrTimeStep) + 1;
@@ -259,28 +287,36 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
     // per time point of every mode, two per joint (displacements, reactions).
     const std::size_t steps = nModes * NMAX + 2 * nJoints + 2 * nMembers;
     progress.setMaximum(static_cast<int>(std::min<std::size_t>(steps, INT_MAX)));
-    // A member that cannot be condensed stops the run, as in the static analysis.
-    if (!AssembleMembers(m, w, loadType, msg, progress)) return false;
+    // A member that cannot be condensed stops the run, as in the static analysis (the member's
+    // routine has shown why).
+    if (!AssembleMembers(m, w, loadType, msg, progress).ok()) return false;
     if (loadType)
         for (int c = 0; c < w.nCases; ++c)
             for (std::size_t j = 0; j < nJoints; ++j)
                 AddJointLoads(m, w, c, static_cast<int>(j));
-    const std::int32_t nFree = w.counts.nFree;
-    const std::vector<double> groundMass =
-        loadType ? std::vector<double>{} : GroundMassVector(m, w.ID, nFree);
-    stages.assembly = SecondsSince(start);
-    start = Clock::now();
+    if (!loadType) work.groundMass = GroundMassVector(m, w.ID, w.counts.nFree);
 
     TIME.resize(NMAX);
     for (std::size_t t = 0; t < NMAX; ++t)
         TIME[t] = static_cast<double>(t) * s.TimeStep;
-    const std::vector<double> addTIME = Breakpoints(m, TIME);
+    work.addTIME = Breakpoints(m, TIME);
+    work.phi.resize(nModes);
+    for (std::size_t k = 0; k < nModes; ++k)
+        work.phi[k] = ModeOverFreeDofs(m, w, k);
+    return true;
+}
 
-    // Modal responses.
+bool TDinanaliza::IntegrateModes(const TModel& m, Progress& progress) {
+    const TSistem& s = m.Sistem;
+    const StaticWork& w = work.w;
+    const bool loadType = s.DinLoadType == 0;
+    const std::int32_t nFree = w.counts.nFree;
+    const std::size_t nModes = work.omega2.size();
+    const std::size_t NMAX = TIME.size();
+    const std::vector<double>& addTIME = work.addTIME;
     Y.assign(nModes, std::vector<double>(NMAX, 0.0));
-    std::vector<std::vector<double>> phi(nModes);
     for (std::size_t k = 0; k < nModes; ++k) {
-        phi[k] = ModeOverFreeDofs(m, w, k);
+        const std::vector<double>& phi = work.phi[k];
         // Modal load of each dynamic load: phi^T Q_c, or phi^T (-M r) for the ground motion.
         std::vector<double> P(m.DinamickoOpterecenje.size(), 0.0);
         for (std::size_t d = 0; d < P.size(); ++d) {
@@ -290,8 +326,8 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
                 const long double q =
                     loadType
                         ? w.P[static_cast<std::size_t>(m.DinamickoOpterecenje[d].SlucajOpt)][ue]
-                        : -static_cast<long double>(groundMass[ue]);
-                sum += phi[k][ue] * q;
+                        : -static_cast<long double>(work.groundMass[ue]);
+                sum += phi[ue] * q;
             }
             P[d] = static_cast<double>(sum);
         }
@@ -301,7 +337,7 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
                 f += ValueOfTime(m.DinamickoOpterecenje[d], t) * P[d];
             return f;
         };
-        DuhamelOscillator osc(omega2[k], s.DRatio);
+        DuhamelOscillator osc(work.omega2[k], s.DRatio);
         std::size_t next = 0;  // first breakpoint not used yet
         for (std::size_t t = 0; t + 1 < NMAX; ++t) {
             double T0 = TIME[t], F0 = force(T0);
@@ -315,8 +351,9 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
             }
             Y[k][t + 1] = osc.pomjeranje_Y(force(TIME[t + 1]), F0, TIME[t + 1], T0);
             if (!std::isfinite(Y[k][t + 1])) {
-                msg.error("Dynamic analysis failed: the response of mode " + std::to_string(k + 1) +
-                          AtTimePoint(t + 1) + " is not a finite number.");
+                work.failure = "Dynamic analysis failed: the response of mode " +
+                               std::to_string(k + 1) + AtTimePoint(t + 1) +
+                               " is not a finite number.";
                 return false;
             }
         }
@@ -324,6 +361,17 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
         progress.processEvents();
         if (progress.stopRequested()) return false;
     }
+    return true;
+}
+
+bool TDinanaliza::Superpose(TModel& m, Progress& progress) {
+    const StaticWork& w = work.w;
+    const bool loadType = m.Sistem.DinLoadType == 0;
+    const std::int32_t nFree = w.counts.nFree;
+    const std::size_t nModes = work.omega2.size();
+    const std::size_t NMAX = TIME.size();
+    const auto nJoints = m.Konstrukcija.Cvor.size();
+    const auto& phi = work.phi;
 
     // Superposition at the free equations; restrained ones stay zero.
     std::vector<std::vector<double>> U(static_cast<std::size_t>(nFree));
@@ -373,6 +421,7 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
             }
         }
     }
+    if (progress.stopRequested()) return false;
 
     // Joint histories.
     for (std::size_t j = 0; j < nJoints; ++j) {
@@ -392,15 +441,19 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
     }
     // Stop at the first overflow, before the member results are formed from it.
     if (const std::string where = FirstNonFiniteDynamicResult(m); !where.empty()) {
-        msg.error("Dynamic analysis failed: " + where + " is not a finite number.");
+        work.failure = "Dynamic analysis failed: " + where + " is not a finite number.";
         return false;
     }
-    stages.superposition = SecondsSince(start);
+    return true;
+}
 
+bool TDinanaliza::RecoverMembers(TModel& m, Messages& msg, Progress& progress) {
+    const std::size_t NMAX = TIME.size();
+    const auto nMembers = m.Konstrukcija.Stap.size();
     // Member end displacements, end forces and diagram points of time point 0.
-    start = Clock::now();
     m.DinTacke.assign(nMembers, {});
     for (std::size_t i = 0; i < nMembers; ++i) {
+        if (i % kMembersPerStopCheck == 0 && progress.stopRequested()) return false;
         TStap& st = m.Konstrukcija.Stap[i];
         const TCvor& a = m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JI)];
         const TCvor& b = m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JJ)];
@@ -413,7 +466,7 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
         }
         if (Extract_KondPom_Sile_Din(m, static_cast<int>(i), TIME, st.dinq, st.dinFres, msg) !=
             MemberResult::Ok) {
-            msg.error("Dynamic analysis failed: end forces of member " + std::to_string(i));
+            work.failure = "Dynamic analysis failed: end forces of member " + std::to_string(i);
             return false;
         }
         for (auto& F : st.dinFres)
@@ -422,7 +475,6 @@ bool TDinanaliza::Run(TModel& m, Messages& msg, Progress& progress) {
         if (DynamicDiagramPoints(m, static_cast<int>(i), 0, msg) != MemberResult::Ok) return false;
         progress.step();
     }
-    stages.recovery = SecondsSince(start);
     return true;
 }
 

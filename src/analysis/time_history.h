@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/static_equations.h"
 #include "model/basic_types.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -69,12 +70,42 @@ public:
     };
     const StageTimes& Stages() const { return stages; }
 
+    /// The stages of a run, in this order, for a caller that shows them one at a time (the
+    /// study mode; DinamickaAnaliza runs them after its checks, and the modal analysis first
+    /// when no current modes exist). Each returns false when it failed (the message of its
+    /// failure is in Work().failure, or was shown by a member routine) or was stopped; the
+    /// caller then clears the dynamic results.
+    ///  Prepare: numbering, member stiffness rows and load vectors (one step per member),
+    ///    the time points and the corners between them, the modes over the equations.
+    bool Prepare(TModel& m, Messages& msg, Progress& progress);
+    ///  IntegrateModes: the modal coordinates Y of every mode (NMAX steps per mode).
+    bool IntegrateModes(const TModel& m, Progress& progress);
+    ///  Superpose: joint displacement and reaction histories (two steps per joint).
+    bool Superpose(TModel& m, Progress& progress);
+    ///  RecoverMembers: member end displacements, end forces and the diagram points of time
+    ///    point 0 (one step per member).
+    bool RecoverMembers(TModel& m, Messages& msg, Progress& progress);
+
+    /// Working arrays shared by the stages.
+    struct TimeHistoryWork {
+        StaticWork w;                          // numbering, K, load vectors of the cases
+        std::vector<double> omega2;            // eigenvalues of the modes used
+        std::vector<double> groundMass;        // M r over the free equations (ground motion)
+        std::vector<double> addTIME;           // corners of the load tables between time points
+        std::vector<std::vector<double>> phi;  // modes over the free equations
+        std::string failure;                   // message of the stage that failed
+    };
+    const TimeHistoryWork& Work() const { return work; }
+
 private:
     bool Run(TModel& m, Messages& msg, Progress& progress);
+    /// Shows the failure of a stage (once) and returns false.
+    bool Failed(Messages& msg);
 
     std::vector<double> TIME;
     std::vector<std::vector<double>> Y;
     StageTimes stages;
+    TimeHistoryWork work;
 };
 
 }  // namespace vamora

@@ -201,7 +201,14 @@ TEST(StaticRunProperties, FailedRunsLeaveNoResults) {
         CountingProgress progress;
         EXPECT_FALSE(StaticAnalysis(b.m, msg, progress)) << c.name;
         EXPECT_FALSE(b.m.Sistem.PrStaticOK) << c.name;
-        EXPECT_TRUE(msg.contains(c.message)) << c.name << ": " << msg.last();
+        // A singular matrix's message may go on to name the place.
+        const auto shown = [&msg](const std::string& text) {
+            for (const auto& e : msg.entries)
+                if (e.text == text || e.text.rfind(text + "\nIt is singular at ", 0) == 0)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(shown(c.message)) << c.name << ": " << msg.last();
         EXPECT_TRUE(b.m.Konstrukcija.Cvor[1].u.empty()) << c.name;
         EXPECT_TRUE(b.m.Konstrukcija.Stap[0].Fres.empty()) << c.name;
         EXPECT_TRUE(b.m.Tacke.empty()) << c.name;
