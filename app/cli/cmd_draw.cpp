@@ -117,8 +117,7 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
     std::string error;
     std::vector<std::uint8_t> bytes;
     const TTacke* dynamicPoints = crtez.DinamickeTacke ? &stepPoints.table : nullptr;
-    if (!EncodePicture(out, model, crtez, W, H, bytes, error, dynamicPoints))
-        throw CliError{error};
+    if (!EncodePicture(out, model, crtez, W, H, bytes, error, dynamicPoints)) throw CliError{error};
     WriteOutputBytes(out, bytes);
     return 0;
 }

@@ -1,6 +1,7 @@
 // vamora-cli report FILE.vmr -o OUT.rtf|OUT.txt [--units U] [--step K]: the report text with
 // everything selected, after the analyses the project allows, as rich text or plain text.
 
+#include "analysis/dynamic_step_points.h"
 #include "analysis/modal_analysis.h"
 #include "analysis/static_run.h"
 #include "analysis/time_history.h"
@@ -8,7 +9,6 @@
 #include "cli_command.h"
 #include "cli_project.h"
 #include "model/units.h"
-#include "analysis/dynamic_step_points.h"
 #include "report/report_text.h"
 #include "report/rtf_writer.h"
 #include "text_locale.h"

@@ -50,14 +50,15 @@ void DrawForceValues(DrawContext& dc, TIndexCrteza ic, const std::vector<TTackaD
     TextInside(dc, pts.front().x(), pts.front().y(), value(row[static_cast<std::size_t>(i0)]));
     // The last value sits at the member's pixel length, like the last ordinate.
     const int px = RoundPx(std::hypot(b.x() - a.x(), b.y() - a.y()));
-    const QPoint last = FramePoint(a, b, px, ForceOrdinate(dc.model.Sistem, ic, row[n], dc.symbolUnit));
+    const QPoint last =
+        FramePoint(a, b, px, ForceOrdinate(dc.model.Sistem, ic, row[n], dc.symbolUnit));
     TextInside(dc, last.x(), last.y(), value(row[n]));
     if (ic == icMomenat) {
         const int e = ExtremeMomentPoint(row);
         if (e >= 0) {
             const auto& p = row[static_cast<std::size_t>(e)];
-            const QPoint q =
-                FramePoint(a, b, RoundPx(p.l * kl), ForceOrdinate(dc.model.Sistem, ic, p, dc.symbolUnit));
+            const QPoint q = FramePoint(a, b, RoundPx(p.l * kl),
+                                        ForceOrdinate(dc.model.Sistem, ic, p, dc.symbolUnit));
             TextInside(dc, q.x(), q.y(), value(p));
         }
     }

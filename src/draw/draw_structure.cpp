@@ -125,7 +125,8 @@ DrawFrame DrawStructure(QPainter& painter, const TModel& model, const TCrtez& cr
             const int iCvor = static_cast<int>(j);
             const QPoint p = WorldToScreen(fit, cvor[j].X, cvor[j].Y);
             const QPoint at = jointPicture ? DisplacedJoint(dc, iCvor, p).value_or(p) : p;
-            frame.jointBoxes[j] = QRect(QPoint(at.x() - 10, at.y() - 10), QPoint(at.x() + 10, at.y() + 10));
+            frame.jointBoxes[j] =
+                QRect(QPoint(at.x() - 10, at.y() - 10), QPoint(at.x() + 10, at.y() + 10));
             if (!jointPicture) continue;
             if (crtez.crtPrikaz & kShowJoints) DrawJoint(dc, iCvor, p);
             if (pic == icReakcije) DrawReactions(dc, iCvor, p);

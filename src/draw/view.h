@@ -57,9 +57,9 @@ struct TCrtez {
     double KoordPocX = 0, KoordPocY = 0;        // lower-left corner of the grid, m
     int r_cvora = 3;                            // joint radius, pixels
     int Kombinacija = 0;                        // result index shown by diagrams
-    int SlucajOpt = 0;           // load case whose loads are drawn
-    int Mode = 0;                // mode shape shown, 0-based
-    int TimeStep = 0;            // time step of dynamic diagrams
+    int SlucajOpt = 0;                          // load case whose loads are drawn
+    int Mode = 0;                               // mode shape shown, 0-based
+    int TimeStep = 0;                           // time step of dynamic diagrams
     TIndexCrteza IndexCrteza = icKonstr;
     QColor BojaPoz{255, 0, 0};  // fill of positive (tension) diagram parts
     QColor BojaNeg{0, 0, 128};  // fill of negative (compression) diagram parts
@@ -97,7 +97,7 @@ struct DrawFrame {
     ViewFit fit;
     int lengthUnits = 0;  // unit system of the drawn model (coordinate panel)
     std::string title;    // title of the picture for the status bar ("" for the structure)
-    /// Per joint: the 20 x 20 pixel box around the joint where the picture shows it (displaced
+    /// Per joint: the box 10 pixels each way around the joint where the picture shows it (displaced
     /// in the deformed-shape and mode pictures while they show results).
     std::vector<QRect> jointBoxes;
     /// Per member: its end points (start to end); a null line for a member whose joints do not

@@ -60,11 +60,15 @@ std::string ModelBytes(const TModel& m) {
     AppendTable(out, m.Tacke);
     AppendTable(out, m.DinTacke);
     const TSistem& s = m.Sistem;
-    const double scales[] = {s.KKontOpt, s.KKontMase, s.KDef, s.KDijM, s.KDijT,
-                             s.KDijN,    s.KMod,      s.KModRot};
+    const double scales[] = {s.KKontOpt, s.KKontMase, s.KDef, s.KDijM,
+                             s.KDijT,    s.KDijN,     s.KMod, s.KModRot};
     Append(out, scales, sizeof scales);
-    const bool flags[] = {s.Promjenjen,       s.ProracunatSistem, s.ProracunatModalSistem,
-                          s.ProracunatDinSistem, s.PrStaticOK,    s.PrModalOK,
+    const bool flags[] = {s.Promjenjen,
+                          s.ProracunatSistem,
+                          s.ProracunatModalSistem,
+                          s.ProracunatDinSistem,
+                          s.PrStaticOK,
+                          s.PrModalOK,
                           s.PrDynaOK};
     Append(out, flags, sizeof flags);
     return out;
@@ -94,9 +98,9 @@ struct Shown {
 };
 
 const Shown kShown[] = {
-    {"structure", icKonstr, false},       {"static moment", icMomenat, false},
+    {"structure", icKonstr, false},          {"static moment", icMomenat, false},
     {"static deformed", icDefLinija, false}, {"mode", icMod, false},
-    {"dynamic moment", icMomenat, true},  {"dynamic deformed", icDefLinija, true},
+    {"dynamic moment", icMomenat, true},     {"dynamic deformed", icDefLinija, true},
     {"dynamic reactions", icReakcije, true},
 };
 
