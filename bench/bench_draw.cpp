@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "analysis/analysis_runs.h"
-#include "analysis/scale_factors.h"
+#include "draw/diagram_scales.h"
 #include "draw/draw_structure.h"
 #include "frame_generator.h"
 #include "model/counting_progress.h"
@@ -40,7 +40,8 @@ TModel& AnalysedFrame(int n) {
     TModel m = GenerateFrame(o);
     RecordingMessages msg;
     CountingProgress progress;
-    if (Run(m, AnalysisKind::Static, msg, progress)) DiagramScaleFactors(m, m.Tacke, 0);
+    if (Run(m, AnalysisKind::Static, msg, progress))
+        if (const auto scales = ResultDiagramScales(m, m.Tacke, 0)) SetDiagramScales(m, *scales);
     return frames.emplace(n, std::move(m)).first->second;
 }
 
@@ -51,14 +52,16 @@ TCrtez View(TIndexCrteza picture) {
     return c;
 }
 
-std::size_t Draw(QImage& image, TModel& m, TCrtez& c) {
+/// Draws the picture; returns the primitives drawn, and the frame when asked.
+std::size_t Draw(QImage& image, const TModel& m, const TCrtez& c, DrawFrame* frame = nullptr) {
     std::size_t primitives = 0;
     DrawParams p;
     p.W = kW;
     p.H = kH;
     p.primitives = &primitives;
     QPainter painter(&image);
-    DrawStructure(painter, m, c, p);
+    DrawFrame drawn = DrawStructure(painter, m, c, p);
+    if (frame) *frame = std::move(drawn);
     return primitives;
 }
 
@@ -68,7 +71,7 @@ void Picture(benchmark::State& state, TIndexCrteza picture) {
         state.SkipWithError("static analysis failed");
         return;
     }
-    TCrtez c = View(picture);
+    const TCrtez c = View(picture);
     QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
     std::size_t primitives = 0;
     for (auto _ : state) {
@@ -90,23 +93,24 @@ void MomentPicture(benchmark::State& state) {
 /// repeated, so their lengths are those of the picture.
 void Reference(benchmark::State& state, TIndexCrteza picture, bool shortSegments) {
     TModel& m = AnalysedFrame(static_cast<int>(state.range(0)));
-    TCrtez c = View(picture);
+    const TCrtez c = View(picture);
     QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    const std::size_t count = Draw(image, m, c);  // also leaves the members' Poz
+    DrawFrame frame;
+    const std::size_t count = Draw(image, m, c, &frame);  // the frame holds the member ends
     std::vector<QLine> lines;
     lines.reserve(count);
-    const auto& stap = m.Konstrukcija.Stap;
-    for (std::size_t i = 0; i < count && !stap.empty(); ++i) {
-        const TPoz& p = stap[i % stap.size()].Poz;
+    const auto& ends = frame.memberEnds;
+    for (std::size_t i = 0; i < count && !ends.empty(); ++i) {
+        const QLine& p = ends[i % ends.size()];
         if (!shortSegments) {
-            lines.emplace_back(p.XA, p.YA, p.XB, p.YB);
+            lines.push_back(p);
             continue;
         }
         // 12 pixels, the size of an arrowhead, from the member's start along the member.
-        const double len = std::max(1.0, std::hypot(p.XB - p.XA, p.YB - p.YA));
-        lines.emplace_back(p.XA, p.YA, p.XA + qRound(12 * (p.XB - p.XA) / len),
-                           p.YA + qRound(12 * (p.YB - p.YA) / len));
+        const double len = std::max(1.0, std::hypot(p.dx(), p.dy()));
+        lines.emplace_back(p.x1(), p.y1(), p.x1() + qRound(12 * p.dx() / len),
+                           p.y1() + qRound(12 * p.dy() / len));
     }
     for (auto _ : state) {
         image.fill(Qt::white);

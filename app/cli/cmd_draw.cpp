@@ -5,15 +5,17 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "analysis/analysis_runs.h"
+#include "analysis/dynamic_step_points.h"
 #include "analysis/member_results.h"
-#include "analysis/scale_factors.h"
 #include "cli_command.h"
 #include "cli_project.h"
-#include "draw/diagrams.h"
+#include "draw/diagram_scales.h"
 #include "draw/picture_export.h"
 #include "model/counting_progress.h"
+#include "model/drawing_scales.h"
 
 namespace vamora::cli {
 namespace {
@@ -63,6 +65,11 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
     crtez.IndexCrteza = pic->second;
     const int k = a.has("--case") ? ParseIntArg(a.value("--case"), "--case") : 0;
     CountingProgress progress;
+    DynamicStepPoints stepPoints;  // the points of the chosen time step, for the picture
+    // The scales the picture is drawn with, stored as the window stores them after an analysis.
+    const auto useScales = [&](const std::optional<DiagramScales>& scales) {
+        if (scales) SetDiagramScales(model, *scales);
+    };
 
     if (pic->second == icKonstr) {
         if (k < 0 || k >= static_cast<int>(model.SlucajOpterecenja.size()))
@@ -77,7 +84,9 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
         if (mode < 1 || mode > found)
             throw CliError{"--mode: the analysis found modes 1 .. " + std::to_string(found)};
         crtez.Mode = mode - 1;
-        model.Sistem.KMod = ModeShapeScale(model, crtez.Mode);
+        DiagramScales scales = DiagramScalesOf(model.Sistem);
+        scales.mode = ModeShapeScale(model, crtez.Mode);
+        SetDiagramScales(model, scales);
     } else if (dynamic) {
         const int step = ParseIntArg(a.value("--step"), "--step");
         if (a.has("--case")) throw CliError{"--case: the time history has no load cases"};
@@ -86,14 +95,13 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
         if (step < 0 || step > model.Sistem.BrTimeStep)
             throw CliError{"--step: the time history has steps 0 .. " +
                            std::to_string(model.Sistem.BrTimeStep)};
-        // The dynamic diagram table holds one time step; fill it for the chosen one.
-        for (int i = 0; i < static_cast<int>(model.Konstrukcija.Stap.size()); ++i)
-            if (DynamicDiagramPoints(model, i, step, context.messages) != MemberResult::Ok)
-                throw CliError{"the diagram points of time step " + std::to_string(step) +
-                               " could not be formed"};
+        stepPoints = DynamicPointsAt(model, step, context.messages);
+        if (!stepPoints.complete)
+            throw CliError{"the diagram points of time step " + std::to_string(step) +
+                           " could not be formed"};
         crtez.DinamickeTacke = true;
         crtez.TimeStep = step;
-        DiagramScaleFactors(model, model.DinTacke, 0);
+        useScales(ResultDiagramScales(model, stepPoints.table, 0));
     } else {
         if (!Run(model, AnalysisKind::Static, context.messages, progress))
             throw CliError{"the static analysis failed"};
@@ -101,12 +109,13 @@ int RunDraw(const std::vector<std::string>& args, CliContext& context) {
             throw CliError{"--case: the results have cases and combinations 0 .. " +
                            std::to_string(model.Sistem.BrAnSl - 1)};
         crtez.Kombinacija = k;
-        DiagramScaleFactors(model, model.Tacke, k);
+        useScales(ResultDiagramScales(model, model.Tacke, k));
     }
 
     std::string error;
     std::vector<std::uint8_t> bytes;
-    if (!EncodePicture(out, model, crtez, W, H, bytes, error)) throw CliError{error};
+    const TTacke* dynamicPoints = crtez.DinamickeTacke ? &stepPoints.table : nullptr;
+    if (!EncodePicture(out, model, crtez, W, H, bytes, error, dynamicPoints)) throw CliError{error};
     WriteOutputBytes(out, bytes);
     return 0;
 }

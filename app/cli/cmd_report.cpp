@@ -2,11 +2,11 @@
 // everything selected, after the analyses the project allows, as rich text or plain text.
 
 #include "analysis/analysis_runs.h"
+#include "analysis/dynamic_step_points.h"
 #include "cli_command.h"
 #include "cli_project.h"
 #include "model/counting_progress.h"
 #include "model/units.h"
-#include "report/copy_texts.h"
 #include "report/report_text.h"
 #include "report/rtf_writer.h"
 #include "text_locale.h"
@@ -53,7 +53,8 @@ int RunReport(const std::vector<std::string>& args, CliContext& context) {
         throw CliError{"--step: the time steps are 0 .. " + std::to_string(m.Sistem.BrTimeStep)};
 
     const bool analysesOk = RunApplicableAnalyses(m, context.messages);
-    if (m.Sistem.ProracunatDinSistem) ComputeDynamicPointsAt(m, step, context.messages);
+    // The report lists the diagram points of the chosen time step.
+    if (m.Sistem.ProracunatDinSistem) m.DinTacke = DynamicPointsAt(m, step, context.messages).table;
     const std::string text =
         BuildReportText(m, SelectEverything(m, step), LocaleDecimalSeparator(), &context.messages);
 

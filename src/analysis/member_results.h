@@ -91,9 +91,9 @@ MemberResult Extract_KondPom_Sile_Din(const TModel& m, int iStap, const TNiz& lT
 /// (DinLoadType != 0), which puts no loads on members.
 std::vector<double> DynamicCaseFactors(const TModel& m, int t);
 
-/// Dynamic diagram points of member iStap for time step t into m.DinTacke[iStap][0], from
-/// dinFres[t] (start components already negated) and the local dinq[t]. Grows DinTacke to the
-/// member count and the member's row to one array when shorter.
+/// Dynamic diagram points of member iStap for time step t (DynamicMemberPoints) stored into
+/// m.DinTacke[iStap][0]. Grows DinTacke to the member count and the member's row to one array
+/// when shorter; on failure the model is left as it was.
 MemberResult DynamicDiagramPoints(TModel& m, int iStap, int t, Messages& msg);
 
 }  // namespace vamora

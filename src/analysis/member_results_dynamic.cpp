@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/dynamic_loads.h"
+#include "analysis/dynamic_step_points.h"
 #include "analysis/member_loads.h"
 #include "analysis/member_results.h"
 
@@ -50,22 +51,15 @@ std::vector<double> DynamicCaseFactors(const TModel& m, int t) {
 }
 
 MemberResult DynamicDiagramPoints(TModel& m, int iStap, int t, Messages& msg) {
+    std::vector<TTackaDijagrama> points;
+    const MemberResult r = DynamicMemberPoints(m, iStap, t, points, msg);
+    if (r != MemberResult::Ok) return r;
     const std::size_t nMembers = m.Konstrukcija.Stap.size();
-    if (!InRange(iStap, nMembers)) {
-        msg.error(MemberResultText(MemberResult::InvalidMember, iStap));
-        return MemberResult::InvalidMember;
-    }
-    const TStap& stap = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
-    if (!InRange(t, stap.dinFres.size()) || !InRange(t, stap.dinq.size())) {
-        msg.error(MemberResultText(MemberResult::InvalidMember, iStap));
-        return MemberResult::InvalidMember;
-    }
     if (m.DinTacke.size() < nMembers) m.DinTacke.resize(nMembers);
     auto& row = m.DinTacke[static_cast<std::size_t>(iStap)];
     if (row.empty()) row.resize(1);
-    const TVektor6 F = stap.dinFres[static_cast<std::size_t>(t)];
-    const TVektor6 q = stap.dinq[static_cast<std::size_t>(t)];
-    return DiagramPoints(m, iStap, F, q, DynamicCaseFactors(m, t), row[0], msg);
+    row[0] = std::move(points);
+    return r;
 }
 
 }  // namespace vamora

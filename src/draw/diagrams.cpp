@@ -50,14 +50,15 @@ void DrawForceValues(DrawContext& dc, TIndexCrteza ic, const std::vector<TTackaD
     TextInside(dc, pts.front().x(), pts.front().y(), value(row[static_cast<std::size_t>(i0)]));
     // The last value sits at the member's pixel length, like the last ordinate.
     const int px = RoundPx(std::hypot(b.x() - a.x(), b.y() - a.y()));
-    const QPoint last = FramePoint(a, b, px, ForceOrdinate(dc.model.Sistem, ic, row[n], dc.s));
+    const QPoint last =
+        FramePoint(a, b, px, ForceOrdinate(dc.model.Sistem, ic, row[n], dc.symbolUnit));
     TextInside(dc, last.x(), last.y(), value(row[n]));
     if (ic == icMomenat) {
         const int e = ExtremeMomentPoint(row);
         if (e >= 0) {
             const auto& p = row[static_cast<std::size_t>(e)];
-            const QPoint q =
-                FramePoint(a, b, RoundPx(p.l * kl), ForceOrdinate(dc.model.Sistem, ic, p, dc.s));
+            const QPoint q = FramePoint(a, b, RoundPx(p.l * kl),
+                                        ForceOrdinate(dc.model.Sistem, ic, p, dc.symbolUnit));
             TextInside(dc, q.x(), q.y(), value(p));
         }
     }
@@ -65,10 +66,10 @@ void DrawForceValues(DrawContext& dc, TIndexCrteza ic, const std::vector<TTackaD
 
 }  // namespace
 
-const std::vector<TTackaDijagrama>* DiagramRow(const TModel& model, const TCrtez& crtez, int iStap,
-                                               int k) {
-    const TTacke& table = crtez.DinamickeTacke ? model.DinTacke : model.Tacke;
-    if (crtez.DinamickeTacke) k = 0;
+const std::vector<TTackaDijagrama>* DiagramRow(const DrawContext& dc, int iStap, int k) {
+    if (dc.crtez.DinamickeTacke && !dc.dynamicPoints) return nullptr;
+    const TTacke& table = dc.crtez.DinamickeTacke ? *dc.dynamicPoints : dc.model.Tacke;
+    if (dc.crtez.DinamickeTacke) k = 0;
     if (iStap < 0 || static_cast<std::size_t>(iStap) >= table.size()) return nullptr;
     const TTackeNaStapu& rows = table[static_cast<std::size_t>(iStap)];
     if (k < 0 || static_cast<std::size_t>(k) >= rows.size()) return nullptr;
@@ -178,29 +179,6 @@ std::vector<QPoint> ModeShapePoints(const TModel& model, int iStap, int m, doubl
     return pts;
 }
 
-double ModeShapeScale(const TModel& model, int m) {
-    const auto& cvor = model.Konstrukcija.Cvor;
-    double a = 0;
-    for (const TCvor& c : cvor)
-        a = std::max({a, std::fabs(ResultAt(c.modx, m)), std::fabs(ResultAt(c.mody, m))});
-    for (const TStap& st : model.Konstrukcija.Stap) {
-        if (st.JI < 0 || st.JJ < 0 || static_cast<std::size_t>(st.JI) >= cvor.size() ||
-            static_cast<std::size_t>(st.JJ) >= cvor.size())
-            continue;
-        const TCvor& ci = cvor[static_cast<std::size_t>(st.JI)];
-        const TCvor& cj = cvor[static_cast<std::size_t>(st.JJ)];
-        const double B = std::hypot((cj.X + ResultAt(cj.modx, m)) - (ci.X + ResultAt(ci.modx, m)),
-                                    (cj.Y + ResultAt(cj.mody, m)) - (ci.Y + ResultAt(ci.mody, m)));
-        const double fi = ResultAt(ci.modfi, m), fj = ResultAt(cj.modfi, m);
-        for (double x : {0.25, 0.5, 0.75}) {
-            const double c =
-                std::fabs((2 * x * x - x - x * x * x) * B * fi + (x * x - x * x * x) * B * fj);
-            if (c > a) a = c;
-        }
-    }
-    return a > 1e-7 ? 20 / a : 1.0;
-}
-
 void DrawMemberDiagram(DrawContext& dc, int iStap, int k, QPoint a, QPoint b) {
     const TSistem& s = dc.model.Sistem;
     if (!s.ProracunatSistem && !s.ProracunatModalSistem && !s.ProracunatDinSistem) return;
@@ -209,7 +187,7 @@ void DrawMemberDiagram(DrawContext& dc, int iStap, int k, QPoint a, QPoint b) {
     const TStap& st = dc.model.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
     const double L = st.Len(dc.model.Konstrukcija.Cvor);
     const bool values = dc.crtez.crtPrikaz & kShowValues;
-    dc.status = ic == icMod ? "   Mode " + std::to_string(dc.crtez.Mode + 1) : Title(ic);
+    dc.frame.title = ic == icMod ? "   Mode " + std::to_string(dc.crtez.Mode + 1) : Title(ic);
 
     if (ic == icMod || ic == icDefLinija) {
         cv.setPen(colours::kGrey, 1);
@@ -218,10 +196,10 @@ void DrawMemberDiagram(DrawContext& dc, int iStap, int k, QPoint a, QPoint b) {
         const std::vector<TTackaDijagrama>* row = nullptr;
         if (ic == icMod) {
             if (s.ProracunatModalSistem)
-                pts = ModeShapePoints(dc.model, iStap, dc.crtez.Mode, dc.s, a, b);
+                pts = ModeShapePoints(dc.model, iStap, dc.crtez.Mode, dc.symbolUnit, a, b);
         } else if (s.ProracunatSistem || s.ProracunatDinSistem) {
-            row = DiagramRow(dc.model, dc.crtez, iStap, k);
-            if (row) pts = DeformedShapePoints(dc.model, *row, L, dc.s, a, b);
+            row = DiagramRow(dc, iStap, k);
+            if (row) pts = DeformedShapePoints(dc.model, *row, L, dc.symbolUnit, a, b);
         }
         if (pts.empty()) return;
         cv.setPen(colours::kLoad, 1);
@@ -248,9 +226,9 @@ void DrawMemberDiagram(DrawContext& dc, int iStap, int k, QPoint a, QPoint b) {
     cv.setPenWidth(1);
     if (ic == icReakcije) return;
     if (!(s.ProracunatSistem || s.ProracunatDinSistem)) return;
-    const std::vector<TTackaDijagrama>* row = DiagramRow(dc.model, dc.crtez, iStap, k);
+    const std::vector<TTackaDijagrama>* row = DiagramRow(dc, iStap, k);
     if (!row) return;
-    const std::vector<QPoint> pts = ForceDiagramPoints(dc.model, ic, *row, L, dc.s, a, b);
+    const std::vector<QPoint> pts = ForceDiagramPoints(dc.model, ic, *row, L, dc.symbolUnit, a, b);
     const std::size_t i0 = static_cast<std::size_t>(FirstDrawnPoint(*row));
     const double kl = PixelsPerMetre(a, b, L);
     const auto penFor = [&](std::size_t i) {

@@ -11,9 +11,9 @@
 namespace vamora {
 
 /// The diagram points a picture reads for member iStap and result index k (null when missing):
-/// the static table, or the dynamic one (its single row) while a time step is shown.
-const std::vector<TTackaDijagrama>* DiagramRow(const TModel& model, const TCrtez& crtez, int iStap,
-                                               int k);
+/// the static table, or the points of the shown time step (their single column) while a time
+/// step is shown.
+const std::vector<TTackaDijagrama>* DiagramRow(const DrawContext& dc, int iStap, int k);
 
 /// First point drawn: the first regular division point, 0 when the row has none.
 int FirstDrawnPoint(const std::vector<TTackaDijagrama>& row);
@@ -39,11 +39,7 @@ std::vector<QPoint> DeformedShapePoints(const TModel& model,
 std::vector<QPoint> ModeShapePoints(const TModel& model, int iStap, int mode, double s, QPoint a,
                                     QPoint b);
 
-/// Drawing scale KMod of mode `mode`: 20 pixels for the largest joint translation or the
-/// largest mid-member bulge from the end rotations; 1 when everything is below 1e-7.
-double ModeShapeScale(const TModel& model, int mode);
-
-/// Draws member iStap's part of the selected result picture and sets the status title.
+/// Draws member iStap's part of the selected result picture and sets the frame's title.
 void DrawMemberDiagram(DrawContext& dc, int iStap, int k, QPoint a, QPoint b);
 
 }  // namespace vamora

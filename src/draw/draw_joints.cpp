@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "draw/draw_parts.h"
 
@@ -121,11 +122,33 @@ void DrawSprings(DrawContext& dc, const TCvor& c, QPoint p, const QColor& pen) {
     }
 }
 
+std::optional<QPoint> DisplacedJoint(const DrawContext& dc, int iCvor, QPoint p) {
+    const TCvor& c = dc.model.Konstrukcija.Cvor[static_cast<std::size_t>(iCvor)];
+    const TSistem& s = dc.model.Sistem;
+    const TIndexCrteza pic = dc.crtez.IndexCrteza;
+    const double unit = dc.symbolUnit;
+    if (pic == icDefLinija && (s.ProracunatSistem || s.ProracunatDinSistem)) {
+        double u = 0, v = 0;
+        if (!dc.crtez.DinamickeTacke) {
+            u = ResultAt(c.u, dc.crtez.Kombinacija);
+            v = ResultAt(c.v, dc.crtez.Kombinacija);
+        } else {
+            u = ResultAt(c.dinU, dc.crtez.TimeStep);
+            v = ResultAt(c.dinV, dc.crtez.TimeStep);
+        }
+        return RotateAbout(p, RoundPx(unit * u * s.KDef), -RoundPx(unit * v * s.KDef),
+                           -c.csRotation);
+    }
+    if (pic == icMod && s.ProracunatModalSistem)
+        return p + QPoint(RoundPx(unit * ResultAt(c.modx, dc.crtez.Mode) * s.KMod),
+                          -RoundPx(unit * ResultAt(c.mody, dc.crtez.Mode) * s.KMod));
+    return std::nullopt;
+}
+
 void DrawJoint(DrawContext& dc, int iCvor, QPoint p) {
-    TCvor& c = dc.model.Konstrukcija.Cvor[static_cast<std::size_t>(iCvor)];
+    const TCvor& c = dc.model.Konstrukcija.Cvor[static_cast<std::size_t>(iCvor)];
     Canvas& cv = dc.cv;
     const TIndexCrteza pic = dc.crtez.IndexCrteza;
-    c.Poz = {p.x() - 10, p.y() - 10, p.x() + 10, p.y() + 10};
     const bool selected = !dc.print && dc.model.Sistem.SelectedCvor(iCvor);
     QColor pen = Qt::black, fill, text = Qt::black;
     if (selected) {
@@ -164,31 +187,15 @@ void DrawJoint(DrawContext& dc, int iCvor, QPoint p) {
     if (structure && (dc.crtez.crtPrikaz & kShowMasses) && DrawJointMasses(dc, iCvor, p))
         radius = std::max(radius, 10);
 
-    QPoint at = p;
-    const QColor moved = dc.print ? colours::kLoad : QColor(Qt::white);
-    const TSistem& s = dc.model.Sistem;
-    if (pic == icDefLinija && (s.ProracunatSistem || s.ProracunatDinSistem)) {
-        double u = 0, v = 0;
-        if (!dc.crtez.DinamickeTacke) {
-            u = ResultAt(c.u, dc.crtez.Kombinacija);
-            v = ResultAt(c.v, dc.crtez.Kombinacija);
-        } else {
-            u = ResultAt(c.dinU, dc.crtez.TimeStep);
-            v = ResultAt(c.dinV, dc.crtez.TimeStep);
-        }
-        at = RotateAbout(p, RoundPx(dc.s * u * s.KDef), -RoundPx(dc.s * v * s.KDef), -c.csRotation);
-        JointCircle(dc, at, colours::kLoad, moved);
-    } else if (pic == icMod && s.ProracunatModalSistem) {
-        at = p + QPoint(RoundPx(dc.s * ResultAt(c.modx, dc.crtez.Mode) * s.KMod),
-                        -RoundPx(dc.s * ResultAt(c.mody, dc.crtez.Mode) * s.KMod));
-        JointCircle(dc, at, colours::kLoad, moved);
-    }
-    if (at != p) c.Poz = {at.x() - 10, at.y() - 10, at.x() + 10, at.y() + 10};
+    const std::optional<QPoint> displaced = DisplacedJoint(dc, iCvor, p);
+    const QPoint at = displaced.value_or(p);
+    if (displaced)
+        JointCircle(dc, at, colours::kLoad, dc.print ? colours::kLoad : QColor(Qt::white));
 
     if (dc.crtez.crtPrikaz & kShowJointNumbers) {
         const QString label = QString::number(iCvor);
-        const int x = at.x() - RoundPx(1.5 * cv.textWidth(label) + dc.s * radius);
-        const int y = at.y() - RoundPx(cv.textHeight(QStringLiteral("X")) + dc.s * radius);
+        const int x = at.x() - RoundPx(1.5 * cv.textWidth(label) + dc.symbolUnit * radius);
+        const int y = at.y() - RoundPx(cv.textHeight(QStringLiteral("X")) + dc.symbolUnit * radius);
         cv.setBrushStyle(BrushStyle::Clear);
         cv.setFontColour(text);
         cv.textOut(x, y, label);

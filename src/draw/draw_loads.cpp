@@ -82,7 +82,7 @@ void DistributedLoad(DrawContext& dc, const TOpterecenje& o, const TCvor& ci, co
     }
     const int pa = L > 0 ? RoundPx(len * sa / L) : 0, pb = L > 0 ? RoundPx(len * sb / L) : 0;
     const double k = dc.model.Sistem.KKontOpt;
-    const int o1 = RoundPx(dc.s * o.X * k), o2 = RoundPx(dc.s * o.Y * k);
+    const int o1 = RoundPx(dc.symbolUnit * o.X * k), o2 = RoundPx(dc.symbolUnit * o.Y * k);
 
     QPoint base1, base2, out1, out2;
     switch (o.KoordPravac) {

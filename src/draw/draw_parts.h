@@ -2,6 +2,7 @@
 // Pieces of DrawStructure, one per kind of thing drawn. Internal to the drawing layer.
 
 #include <QPoint>
+#include <optional>
 
 #include "draw/symbols.h"
 
@@ -21,6 +22,9 @@ void DrawReleases(DrawContext& dc, int iStap, QPoint a, QPoint b);
 /// Loads of the shown load case that sit on a member.
 void DrawMemberLoads(DrawContext& dc, int iStap, QPoint a, QPoint b);
 
+/// Where the picture shows joint iCvor drawn at p displaced (the deformed shape and the mode
+/// shape while they have results); nullopt where it shows the joint in place.
+std::optional<QPoint> DisplacedJoint(const DrawContext& dc, int iCvor, QPoint p);
 /// Joint symbol with its support, springs, loads, masses, displaced position and number.
 void DrawJoint(DrawContext& dc, int iCvor, QPoint p);
 /// Support symbol and joint circle of a joint drawn at p with the given pen and fill.

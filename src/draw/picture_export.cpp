@@ -12,31 +12,34 @@ namespace vamora {
 
 namespace {
 
-DrawParams PictureParams(int W, int H) {
+DrawParams PictureParams(int W, int H, const TTacke* dynamicPoints) {
     DrawParams p;
     p.W = W;
     p.H = H;
     p.print = true;
-    p.s = 1;
-    p.f = 1;
+    p.symbolUnit = 1;
+    p.marginFactor = 1;
+    p.dynamicPoints = dynamicPoints;
     return p;
 }
 
 }  // namespace
 
-QImage RenderImage(TModel& model, TCrtez& crtez, int W, int H, double dpr) {
+QImage RenderImage(const TModel& model, const TCrtez& crtez, int W, int H, double dpr,
+                   const TTacke* dynamicPoints) {
     if (!(dpr > 0)) dpr = 1.0;
     QImage image(qRound(W * dpr), qRound(H * dpr), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::white);
     QPainter painter(&image);
-    DrawStructure(painter, model, crtez, PictureParams(W, H));
+    DrawStructure(painter, model, crtez, PictureParams(W, H, dynamicPoints));
     painter.end();
     return image;
 }
 
-bool EncodePicture(const std::string& path, TModel& model, TCrtez& crtez, int W, int H,
-                   std::vector<std::uint8_t>& bytes, std::string& error) {
+bool EncodePicture(const std::string& path, const TModel& model, const TCrtez& crtez, int W, int H,
+                   std::vector<std::uint8_t>& bytes, std::string& error,
+                   const TTacke* dynamicPoints) {
     const QString ext = QFileInfo(QString::fromStdString(path)).suffix().toLower();
     QByteArray data;
     QBuffer file(&data);
@@ -52,7 +55,7 @@ bool EncodePicture(const std::string& path, TModel& model, TCrtez& crtez, int W,
         return false;
     }
     if (ext == QLatin1String("png")) {
-        if (!RenderImage(model, crtez, W, H).save(&file, "PNG")) {
+        if (!RenderImage(model, crtez, W, H, 1.0, dynamicPoints).save(&file, "PNG")) {
             error = "cannot encode " + path;
             return false;
         }
@@ -71,7 +74,7 @@ bool EncodePicture(const std::string& path, TModel& model, TCrtez& crtez, int W,
             return false;
         }
         painter.fillRect(QRect(0, 0, W, H), Qt::white);
-        DrawStructure(painter, model, crtez, PictureParams(W, H));
+        DrawStructure(painter, model, crtez, PictureParams(W, H, dynamicPoints));
         painter.end();
         return done();
     }
@@ -86,7 +89,7 @@ bool EncodePicture(const std::string& path, TModel& model, TCrtez& crtez, int W,
             error = "cannot encode " + path;
             return false;
         }
-        DrawStructure(painter, model, crtez, PictureParams(W, H));
+        DrawStructure(painter, model, crtez, PictureParams(W, H, dynamicPoints));
         painter.end();
         return done();
     }

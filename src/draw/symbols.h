@@ -29,17 +29,23 @@ inline const QColor kGridFrame{192, 192, 192};  // grid rectangle
 inline const QColor kGrey{128, 128, 128};       // member axis under displaced shapes
 }  // namespace colours
 
-/// Everything one DrawStructure call shares.
+/// Everything one DrawStructure call shares. The drawing reads the model and the view; what it
+/// leaves for the caller goes into the frame.
 struct DrawContext {
-    DrawContext(Canvas& canvas, TModel& m, TCrtez& c) : cv(canvas), model(m), crtez(c) {}
+    DrawContext(Canvas& canvas, const TModel& m, const TCrtez& c, DrawFrame& f)
+        : cv(canvas), model(m), crtez(c), fit(f.fit), frame(f) {}
 
     Canvas& cv;
-    TModel& model;
-    TCrtez& crtez;
-    double s = 1;        // symbol unit: every symbol size is a multiple of it
-    int W = 0, H = 0;    // canvas size, pixels
-    bool print = false;  // print mode: no selection colours, black and white fills
-    std::string status;  // title of the shown picture (status bar)
+    const TModel& model;
+    const TCrtez& crtez;
+    const ViewFit& fit;     // the transform of this drawing
+    DrawFrame& frame;       // title, joint boxes and member ends for the caller
+    double symbolUnit = 1;  // every symbol size is a multiple of it
+    int W = 0, H = 0;       // canvas size, pixels
+    bool print = false;     // print mode: no selection colours, black and white fills
+    /// The diagram points of the shown time step ([member][0]) while the view shows the time
+    /// history; null otherwise.
+    const TTacke* dynamicPoints = nullptr;
     /// Equation numbers (x, y, rotation) per joint for the degree-of-freedom labels; may be null.
     const std::vector<std::array<int, 3>>* dofNumbers = nullptr;
 
@@ -53,7 +59,7 @@ struct DrawContext {
                    : -1;
     }
     /// A symbol size in pixels: v symbol units, rounded on its own.
-    int S(double v) const { return RoundPx(v * s); }
+    int S(double v) const { return RoundPx(v * symbolUnit); }
 };
 
 /// Entry k of a per-result or per-step array of results, 0 when the array has no such entry.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analysis/scale_factors.h"
+#include "draw/diagram_scales.h"
 #include "model/units.h"
 
 namespace vamora {
@@ -19,7 +19,7 @@ double UsableExtent(double e) {
 }
 
 /// Sets Sirina, Visina, Pomak, Wide and Scale for the current extents and margin.
-void FitBox(TCrtez& c, int W, int H, int margin) {
+void FitBox(ViewFit& c, int W, int H, int margin) {
     c.Margin = margin;
     // Wide when SirinaSistema / VisinaSistema >= W / H, compared without dividing by H.
     c.Wide = c.SirinaSistema * H >= c.VisinaSistema * W;
@@ -34,7 +34,7 @@ void FitBox(TCrtez& c, int W, int H, int margin) {
         c.Pomak = (W - c.Sirina) / 2;
         c.Scale = c.Visina / c.VisinaSistema;
     }
-    c.HasTransform = true;
+    c.valid = true;
 }
 
 }  // namespace
@@ -48,20 +48,24 @@ int RoundPx(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
-bool FitView(TCrtez& c, TModel& model, int W, int H, int margin) {
+ViewFit FitView(const TCrtez& crtez, const TModel& model, int W, int H, int margin) {
     const auto& cvor = model.Konstrukcija.Cvor;
-    c.HasTransform = false;
-    if (c.Mreza) {
+    ViewFit c;
+    c.W = W;
+    c.H = H;
+    c.grid = crtez.Mreza;
+    c.hasJoints = !cvor.empty();
+    if (crtez.Mreza) {
         // The grid always keeps a fixed margin of 100 pixels; the structure is drawn with the
         // same transform so that it lies on the grid.
-        c.SirinaSistema = UsableExtent(c.SirinaMreze);
-        c.VisinaSistema = UsableExtent(c.VisinaMreze);
-        c.XKoord = c.KoordPocX;
-        c.YKoord = c.KoordPocY;
+        c.SirinaSistema = UsableExtent(crtez.SirinaMreze);
+        c.VisinaSistema = UsableExtent(crtez.VisinaMreze);
+        c.XKoord = crtez.KoordPocX;
+        c.YKoord = crtez.KoordPocY;
         FitBox(c, W, H, 100);
-        return !cvor.empty();
+        return c;
     }
-    if (cvor.empty()) return false;
+    if (cvor.empty()) return c;
     std::size_t iMinX = 0, iMaxX = 0, iMinY = 0, iMaxY = 0;
     for (std::size_t i = 1; i < cvor.size(); ++i) {
         if (cvor[i].X < cvor[iMinX].X) iMinX = i;
@@ -76,17 +80,17 @@ bool FitView(TCrtez& c, TModel& model, int W, int H, int margin) {
     c.XKoord = cvor[iMinX].X;
     c.YKoord = cvor[iMinY].Y;
     FitBox(c, W, H, margin);
-    return true;
+    return c;
 }
 
-QPoint WorldToScreen(const TCrtez& c, double X, double Y) {
+QPoint WorldToScreen(const ViewFit& c, double X, double Y) {
     const int dx = RoundPx((X - c.XKoord) * c.Scale);
     const int dy = RoundPx((Y - c.YKoord) * c.Scale);
     if (c.Wide) return {dx + c.Margin, -dy + c.Visina + c.Pomak};
     return {dx + c.Pomak, -dy + c.Visina + c.Margin};
 }
 
-GridGeometry GridRectangle(const TCrtez& c) {
+GridGeometry GridRectangle(const TCrtez& crtez, const ViewFit& c) {
     GridGeometry g;
     if (c.Wide) {
         g.left = 100;
@@ -97,8 +101,8 @@ GridGeometry GridRectangle(const TCrtez& c) {
     }
     g.right = g.left + c.Sirina;
     g.bottom = g.top + c.Visina;
-    const double nx = c.RasterX > 0 ? std::round(c.SirinaSistema / c.RasterX) : 0;
-    const double ny = c.RasterY > 0 ? std::round(c.VisinaSistema / c.RasterY) : 0;
+    const double nx = crtez.RasterX > 0 ? std::round(c.SirinaSistema / crtez.RasterX) : 0;
+    const double ny = crtez.RasterY > 0 ? std::round(c.VisinaSistema / crtez.RasterY) : 0;
     // More points than pixels would only paint the rectangle white; such a grid shows none.
     const double limitX = std::max(c.Sirina, 0), limitY = std::max(c.Visina, 0);
     g.nx = (std::isfinite(nx) && nx <= limitX) ? static_cast<int>(nx) : 0;
@@ -106,13 +110,13 @@ GridGeometry GridRectangle(const TCrtez& c) {
     return g;
 }
 
-std::optional<std::pair<double, double>> ScreenToWorld(const TCrtez& c, const TModel& model, int W,
-                                                       int H, int px, int py, bool snap) {
-    const bool valid =
-        c.Mreza || (!model.Konstrukcija.Cvor.empty() && std::fabs(c.SirinaSistema) >= 1e-7 &&
-                    std::fabs(c.VisinaSistema) >= 1e-7);
+std::optional<std::pair<double, double>> ScreenToWorld(const TCrtez& crtez, const ViewFit& c,
+                                                       int px, int py, bool snap) {
+    const bool valid = c.valid && (c.grid || (c.hasJoints && std::fabs(c.SirinaSistema) >= 1e-7 &&
+                                              std::fabs(c.VisinaSistema) >= 1e-7));
     if (!valid || c.Sirina == 0 || c.Visina == 0) return std::nullopt;
     constexpr int kScreenMargin = 100;
+    const int W = c.W, H = c.H;
     double X = 0, Y = 0;
     if (c.SirinaSistema * H >= c.VisinaSistema * W) {
         const double q = c.SirinaSistema / c.Sirina;
@@ -124,67 +128,69 @@ std::optional<std::pair<double, double>> ScreenToWorld(const TCrtez& c, const TM
         Y = q * (c.Visina + kScreenMargin - py) + c.YKoord;
     }
     if (snap) {
-        if (c.RasterX > 0) X = std::round(X / c.RasterX) * c.RasterX;
-        if (c.RasterY > 0) Y = std::round(Y / c.RasterY) * c.RasterY;
+        if (crtez.RasterX > 0) X = std::round(X / crtez.RasterX) * crtez.RasterX;
+        if (crtez.RasterY > 0) Y = std::round(Y / crtez.RasterY) * crtez.RasterY;
     }
     return std::make_pair(X, Y);
 }
 
-std::string CoordinateStatusText(const TCrtez& c, const TModel& model, int W, int H, int px, int py,
+std::string CoordinateStatusText(const TCrtez& crtez, const DrawFrame& frame, int px, int py,
                                  bool snap) {
-    const auto p = ScreenToWorld(c, model, W, H, px, py, snap);
+    const auto p = ScreenToWorld(crtez, frame.fit, px, py, snap);
     if (!p) return "";
-    const double fL = LengthUnitFactor(model.Sistem.Jedinice);
+    const double fL = LengthUnitFactor(frame.lengthUnits);
     char buf[96];
     std::snprintf(buf, sizeof buf, "X= %.2f  Y= %.2f", p->first * fL, p->second * fL);
     return buf;
 }
 
-std::optional<std::pair<int, int>> ZoomStep(const TCrtez& c, TSistem& s, int direction, int clientW,
-                                            int clientH, int panelW, int panelH) {
+std::optional<ZoomResult> ZoomStep(const TCrtez& c, const TSistem& s, int direction, int clientW,
+                                   int clientH, int panelW, int panelH) {
     const double z = direction * c.procSkaliranja / 100.0 + 1.0;
     const int w = RoundPx(clientW * z), h = RoundPx(clientH * z);
     // The drawing area never becomes smaller than its panel.
     if (panelW >= w || panelH >= h) return std::nullopt;
-    s.KDijM *= z;
-    s.KDijT *= z;
-    s.KDijN *= z;
-    s.KDef *= z;
-    return std::make_pair(w, h);
+    ZoomResult r{w, h, DiagramScalesOf(s)};
+    r.scales.moment *= z;
+    r.scales.shear *= z;
+    r.scales.axial *= z;
+    r.scales.deformation *= z;
+    return r;
 }
 
-void ZoomAll(TModel& model, const TCrtez& c) {
-    if (c.DinamickeTacke)
-        DiagramScaleFactors(model, model.DinTacke, 0);
-    else
-        DiagramScaleFactors(model, model.Tacke, c.Kombinacija);
+std::optional<DiagramScales> ZoomAll(const TModel& model, const TCrtez& c,
+                                     const TTacke& dynamicPoints) {
+    if (c.DinamickeTacke) return ResultDiagramScales(model, dynamicPoints, 0);
+    return ResultDiagramScales(model, model.Tacke, c.Kombinacija);
 }
 
-void OrdinateStep(const TCrtez& c, TSistem& s, int direction) {
+DrawingScales OrdinateStep(const TCrtez& c, const TSistem& s, int direction) {
     const double z = direction * c.procSkaliranja / 100.0 + 1.0;
+    DrawingScales r{DiagramScalesOf(s), s.KKontOpt};
     switch (c.IndexCrteza) {
         case icKonstr:
-            s.KKontOpt *= z;
+            r.loads *= z;
             break;
         case icMomenat:
-            s.KDijM *= z;
+            r.diagrams.moment *= z;
             break;
         case icTransSila:
-            s.KDijT *= z;
+            r.diagrams.shear *= z;
             break;
         case icNormSila:
-            s.KDijN *= z;
+            r.diagrams.axial *= z;
             break;
         case icDefLinija:
-            s.KDef *= z;
+            r.diagrams.deformation *= z;
             break;
         case icMod:
-            s.KMod *= z;
-            s.KModRot *= z;
+            r.diagrams.mode *= z;
+            r.diagrams.modeRotation *= z;
             break;
         default:
             break;
     }
+    return r;
 }
 
 }  // namespace vamora

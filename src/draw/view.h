@@ -1,15 +1,21 @@
 #pragma once
 // The view state of the drawing area and the model-to-canvas transform: the fit of the model
 // (or of the construction grid) into a canvas, the forward transform, its inverse for the mouse,
-// and the zoom and ordinate steps.
+// and the zoom and ordinate steps. The view state (TCrtez) says what to show; the fit of one
+// drawing (ViewFit) and what the drawing leaves for the mouse and the status bar (DrawFrame)
+// are values the caller keeps. Nothing here writes the model.
 
 #include <QColor>
 #include <QFont>
+#include <QLine>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "model/drawing_scales.h"
 #include "model/model.h"
 
 namespace vamora {
@@ -49,16 +55,11 @@ struct TCrtez {
     double SirinaMreze = 15, VisinaMreze = 10;  // grid rectangle, m
     double RasterX = 1, RasterY = 1;            // grid spacing, m
     double KoordPocX = 0, KoordPocY = 0;        // lower-left corner of the grid, m
-    double XKoord = 0, YKoord = 0;              // model point at the box's lower-left corner, m
-    double SirinaSistema = 0.001, VisinaSistema = 0.001;  // model extent mapped on the box, m
-    int r_cvora = 3;                                      // joint radius, pixels
-    int CvorL = 0, CvorD = 0;    // extreme joints found by the fit (smallest / largest X)
-    int Sirina = 0, Visina = 0;  // drawing box, pixels
-    int Pomak = 0;               // centring offset along the axis with spare room, pixels
-    int Kombinacija = 0;         // result index shown by diagrams
-    int SlucajOpt = 0;           // load case whose loads are drawn
-    int Mode = 0;                // mode shape shown, 0-based
-    int TimeStep = 0;            // time step of dynamic diagrams
+    int r_cvora = 3;                            // joint radius, pixels
+    int Kombinacija = 0;                        // result index shown by diagrams
+    int SlucajOpt = 0;                          // load case whose loads are drawn
+    int Mode = 0;                               // mode shape shown, 0-based
+    int TimeStep = 0;                           // time step of dynamic diagrams
     TIndexCrteza IndexCrteza = icKonstr;
     QColor BojaPoz{255, 0, 0};  // fill of positive (tension) diagram parts
     QColor BojaNeg{0, 0, 128};  // fill of negative (compression) diagram parts
@@ -68,56 +69,94 @@ struct TCrtez {
     int FontPixelSize = 13;
     bool FontBold = false, FontItalic = false;
 
-    // Rubber band of a member being drawn: the first joint (-1 when none), and its canvas
-    // position as the last drawing placed it.
+    // Rubber band of a member being drawn: the first joint (-1 when none).
     int RubberBandJoint = -1;
-    QPoint RubberBandOrigin{0, 0};
 
-    // Transform of the last fit (not part of the stored view state).
-    bool Wide = true;           // the model is relatively wide: the margin is left and right
-    int Margin = 100;           // margin m of the last fit, pixels
-    double Scale = 1;           // pixels per metre of the last fit
-    bool HasTransform = false;  // false after a fit of an empty model outside grid mode
+    bool operator==(const TCrtez&) const = default;
+};
+
+/// The model-to-canvas transform of one fit of a W x H canvas.
+struct ViewFit {
+    int W = 0, H = 0;        // canvas size of the fit, pixels
+    bool grid = false;       // the grid rectangle was fitted (grid mode)
+    bool hasJoints = false;  // the model had joints: the structure is drawn
+    bool valid = false;      // a transform exists (false for an empty model outside grid mode)
+    double XKoord = 0, YKoord = 0;                        // model point at the box's lower left, m
+    double SirinaSistema = 0.001, VisinaSistema = 0.001;  // model extent mapped on the box, m
+    int CvorL = 0, CvorD = 0;    // extreme joints found by the fit (smallest / largest X)
+    int Sirina = 0, Visina = 0;  // drawing box, pixels
+    int Pomak = 0;               // centring offset along the axis with spare room, pixels
+    bool Wide = true;            // the model is relatively wide: the margin is left and right
+    int Margin = 100;            // margin m, pixels
+    double Scale = 1;            // pixels per metre
+};
+
+/// What one drawing leaves for the mouse and the status bar: its fit, the title of the
+/// picture, and where joints and members were drawn (for hit-testing).
+struct DrawFrame {
+    ViewFit fit;
+    int lengthUnits = 0;  // unit system of the drawn model (coordinate panel)
+    std::string title;    // title of the picture for the status bar ("" for the structure)
+    /// Per joint: the box 10 pixels each way around the joint where the picture shows it (displaced
+    /// in the deformed-shape and mode pictures while they show results).
+    std::vector<QRect> jointBoxes;
+    /// Per member: its end points (start to end); a null line for a member whose joints do not
+    /// exist.
+    std::vector<QLine> memberEnds;
+    /// Canvas position of the rubber band's first joint, when one is set and exists.
+    std::optional<QPoint> rubberBandOrigin;
 };
 
 /// Rounds to the nearest integer, ties to even, clamped to a safe pixel range.
 int RoundPx(double v);
 
 /// Fits the model (or in grid mode the grid) into a W x H canvas with margin m.
-/// Returns false when nothing can be drawn (no joints, not in grid mode).
-bool FitView(TCrtez& crtez, TModel& model, int W, int H, int margin);
+ViewFit FitView(const TCrtez& crtez, const TModel& model, int W, int H, int margin);
 
-/// Canvas point of a model point under the last fit.
-QPoint WorldToScreen(const TCrtez& crtez, double X, double Y);
+/// Canvas point of a model point under a fit.
+QPoint WorldToScreen(const ViewFit& fit, double X, double Y);
 
-/// Pixels of the grid points of the last grid fit (row-major, interior points only).
+/// Pixels of the grid points of a grid fit (row-major, interior points only).
 struct GridGeometry {
     int left = 0, top = 0, right = 0, bottom = 0;
     int nx = 0, ny = 0;
 };
-/// The grid rectangle and the point counts; the fit must have been made in grid mode.
-GridGeometry GridRectangle(const TCrtez& crtez);
+/// The grid rectangle and the point counts of the grid spacing of `crtez`; the fit must have
+/// been made in grid mode.
+GridGeometry GridRectangle(const TCrtez& crtez, const ViewFit& fit);
 
-/// Model point under a pixel of a W x H drawing area as the screen last drew it.
-/// nullopt when the transform is not valid. With `snap` the point is rounded to the grid.
-std::optional<std::pair<double, double>> ScreenToWorld(const TCrtez& crtez, const TModel& model,
-                                                       int W, int H, int px, int py, bool snap);
+/// Model point under a pixel of the drawing area as the fit placed it. nullopt when the fit
+/// has no transform. With `snap` the point is rounded to the grid spacing of `crtez`.
+std::optional<std::pair<double, double>> ScreenToWorld(const TCrtez& crtez, const ViewFit& fit,
+                                                       int px, int py, bool snap);
 
-/// Text of the coordinate panel for a pointer position ("" when the transform is not valid).
-std::string CoordinateStatusText(const TCrtez& crtez, const TModel& model, int W, int H, int px,
-                                 int py, bool snap);
+/// Text of the coordinate panel for a pointer position over the drawing that left `frame`
+/// ("" when it has no transform).
+std::string CoordinateStatusText(const TCrtez& crtez, const DrawFrame& frame, int px, int py,
+                                 bool snap);
 
+/// A zoom step: the new drawing-area size and the diagram scales multiplied by the factor.
+struct ZoomResult {
+    int width = 0, height = 0;
+    DiagramScales scales;
+};
 /// Zoom step in direction +1 or -1. The drawing area is (clientW, clientH) inside a panel of
-/// (panelW, panelH). Returns the new drawing-area size, or nullopt when nothing changes; on a
-/// change the diagram scales are multiplied by the factor.
-std::optional<std::pair<int, int>> ZoomStep(const TCrtez& crtez, TSistem& sistem, int direction,
-                                            int clientW, int clientH, int panelW, int panelH);
+/// (panelW, panelH). nullopt when nothing changes.
+std::optional<ZoomResult> ZoomStep(const TCrtez& crtez, const TSistem& sistem, int direction,
+                                   int clientW, int clientH, int panelW, int panelH);
 
 /// "Zoom All": the diagram scales of the shown result computed afresh (the caller then lets the
-/// drawing area fill its panel again).
-void ZoomAll(TModel& model, const TCrtez& crtez);
+/// drawing area fill its panel again). `dynamicPoints` are the points of the shown time step,
+/// read while the view shows the time history. nullopt without current results.
+std::optional<DiagramScales> ZoomAll(const TModel& model, const TCrtez& crtez,
+                                     const TTacke& dynamicPoints);
 
-/// Ordinate step in direction +1 or -1: scales the factor of the shown picture.
-void OrdinateStep(const TCrtez& crtez, TSistem& sistem, int direction);
+/// The drawing scales after an ordinate step: the diagram scales and the load drawing scale.
+struct DrawingScales {
+    DiagramScales diagrams;
+    double loads = 1;  // KKontOpt (stored through SetLoadDrawingScale)
+};
+/// Ordinate step in direction +1 or -1: the factor of the shown picture scaled.
+DrawingScales OrdinateStep(const TCrtez& crtez, const TSistem& sistem, int direction);
 
 }  // namespace vamora

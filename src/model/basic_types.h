@@ -39,18 +39,6 @@ using TTackeNaStapu = std::vector<std::vector<TTackaDijagrama>>;
 /// Diagram points of every member: [member][case][point].
 using TTacke = std::vector<TTackeNaStapu>;
 
-/// A joint's rectangle on screen (pixels), for hit-testing.
-struct TRect {
-    std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-    bool operator==(const TRect&) const = default;
-};
-
-/// A member's end points on screen (pixels), for hit-testing.
-struct TPoz {
-    std::int32_t XA = 0, YA = 0, XB = 0, YB = 0;
-    bool operator==(const TPoz&) const = default;
-};
-
 /// Chosen reinforcement of one face: bar diameter and bar count; (-1, -1) = none chosen.
 struct TSipke {
     std::int16_t fi = -1;

@@ -59,7 +59,6 @@ struct TCvor {
     std::uint8_t Rx = 0, Ry = 0, Rt = 0;     // 1 = restrained
     std::vector<int> PridruzenoOpterecenje;  // indices into Opterecenje
     std::vector<int> PridruzeneMase;         // indices into Masa
-    TRect Poz;                               // screen rectangle, set by the drawing
 
     TCvor() = default;
     /// TCvor.Create(dX, dY): a free joint at (dX, dY).
@@ -82,7 +81,6 @@ struct TStap {
     std::uint8_t IndexVeza = 0;  // end-release mask (kRelease... bits)
     int BrTipaStapa = 0;         // index into TipStapa
     std::vector<int> PridruzenoOpterecenje;  // indices into Opterecenje
-    TPoz Poz;                                // screen end points, set by the drawing
     std::vector<int> PridruzeneMase;         // indices into Masa
     TSipke Aa1, Aa2;                         // reinforcement of the lower and upper face
 

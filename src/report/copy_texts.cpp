@@ -1,6 +1,6 @@
 #include "report/copy_texts.h"
 
-#include "analysis/member_results.h"
+#include "analysis/dynamic_step_points.h"
 #include "report/modal_dynamic_text.h"
 #include "report/report_text.h"
 #include "report/static_text.h"
@@ -8,12 +8,7 @@
 
 namespace vamora {
 
-void ComputeDynamicPointsAt(TModel& m, int step, Messages& msg) {
-    for (int i = 0; i < static_cast<int>(m.Konstrukcija.Stap.size()); ++i)
-        DynamicDiagramPoints(m, i, step, msg);
-}
-
-std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, int step) {
+std::string AllResultsCopyText(const TModel& m, char decimalSeparator, Messages& msg, int step) {
     std::string out;
     const ResultSections everything;
     if (m.Sistem.ProracunatSistem) {
@@ -25,8 +20,8 @@ std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, 
         const int first = step < 0 ? 0 : step;
         const int last = step < 0 ? m.Sistem.BrTimeStep : step;
         for (int t = first; t <= last; ++t) {
-            ComputeDynamicPointsAt(m, t, msg);
-            out += DynamicResultsText(m, t, everything, decimalSeparator);
+            const DynamicStepPoints points = DynamicPointsAt(m, t, msg);
+            out += DynamicResultsText(m, t, points.table, everything, decimalSeparator);
         }
     }
     return out;

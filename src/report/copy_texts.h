@@ -13,11 +13,9 @@ namespace vamora {
 /// current), then the modal copy text with the periods and every mode shape (while modal
 /// results exist), then the dynamic copy text with the time point `step`, or of every step
 /// 0..BrTimeStep when `step` is negative (while the dynamic results are current). Each part
-/// starts with its own copy header. m.DinTacke is recomputed for each time point (as choosing
-/// it in the window does); a step beyond BrTimeStep writes no dynamic text.
-std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, int step = -1);
-
-/// Fills m.DinTacke with the diagram points of every member at time step `step`.
-void ComputeDynamicPointsAt(TModel& m, int step, Messages& msg);
+/// starts with its own copy header. The diagram points of each time point are computed for its
+/// text (the model is only read); a step beyond BrTimeStep writes no dynamic text.
+std::string AllResultsCopyText(const TModel& m, char decimalSeparator, Messages& msg,
+                               int step = -1);
 
 }  // namespace vamora

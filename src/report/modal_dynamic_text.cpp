@@ -112,6 +112,11 @@ std::string ModalCopyText(const TModel& m, bool periods, bool eigenvectors,
 
 std::string DynamicResultsText(const TModel& m, int timePoint, const ResultSections& sections,
                                char decimalSeparator) {
+    return DynamicResultsText(m, timePoint, m.DinTacke, sections, decimalSeparator);
+}
+
+std::string DynamicResultsText(const TModel& m, int timePoint, const TTacke& points,
+                               const ResultSections& sections, char decimalSeparator) {
     std::string out;
     TextLines t(out);
     const int k = timePoint;
@@ -138,9 +143,9 @@ std::string DynamicResultsText(const TModel& m, int timePoint, const ResultSecti
         },
         [k](const TStap& s) { return VectorAt(s.dinq, k); },
         [k](const TStap& s) { return VectorAt(s.dinFres, k); },
-        [&m](int member) -> const std::vector<TTackaDijagrama>* {
-            if (member < 0 || member >= static_cast<int>(m.DinTacke.size())) return nullptr;
-            const TTackeNaStapu& entry = m.DinTacke[static_cast<std::size_t>(member)];
+        [&points](int member) -> const std::vector<TTackaDijagrama>* {
+            if (member < 0 || member >= static_cast<int>(points.size())) return nullptr;
+            const TTackeNaStapu& entry = points[static_cast<std::size_t>(member)];
             if (entry.empty()) return nullptr;
             return &entry.front();
         },

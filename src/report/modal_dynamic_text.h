@@ -20,8 +20,12 @@ std::string ModalCopyText(const TModel& m, bool periods, bool eigenvectors,
                           const std::vector<int>& modes, char decimalSeparator);
 
 /// Dynamic text at time point `timePoint` (0..BrTimeStep): the static layout with the dynamic
-/// arrays (an absent entry reads as 0); the along-member section lists the points of
-/// m.DinTacke, which the caller has computed for this time point.
+/// arrays (an absent entry reads as 0); the along-member section lists `points`, the diagram
+/// points of this time point ([member][0], as DynamicPointsAt returns them).
+std::string DynamicResultsText(const TModel& m, int timePoint, const TTacke& points,
+                               const ResultSections& sections, char decimalSeparator);
+
+/// The same with the points of m.DinTacke, which the caller has computed for this time point.
 std::string DynamicResultsText(const TModel& m, int timePoint, const ResultSections& sections,
                                char decimalSeparator);
 

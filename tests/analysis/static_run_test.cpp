@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "analysis/scale_factors.h"
 #include "analysis/static_run.h"
 #include "analysis_builder.h"
 #include "model/counting_progress.h"
@@ -49,12 +49,17 @@ TEST(StaticRun, CantileverWithATipLoad) {
     const TVektor6& F = b.m.Konstrukcija.Stap[0].Fres[0];
     ExpectRel(F[2], P * L, 1e-12, "section moment at the support");
     ExpectRel(F[1], P, 1e-12, "shear");
-    // Diagram scales: the largest moment is drawn 60 units, the largest deflection 20.
-    b.m.Sistem.ProracunatSistem = true;
-    DiagramScaleFactors(b.m, b.m.Tacke, 0);
-    ExpectRel(b.m.Sistem.KDijM, 60 / (P * L), 1e-12, "KDijM");
-    ExpectRel(b.m.Sistem.KDef, 20 / (P * L * L * L / (3 * E * I)), 1e-9, "KDef");
-    EXPECT_EQ(b.m.Sistem.KDijN, 1.0);  // no normal force: factor 1
+    // The diagram points reach the largest moment P L and the tip deflection P L^3 / 3EI
+    // (what the diagram scales are taken from); there is no normal force.
+    double maxM = 0, maxV = 0, maxN = 0;
+    for (const TTackaDijagrama& p : b.m.Tacke.at(0).at(0)) {
+        maxM = std::max(maxM, std::fabs(p.M));
+        maxV = std::max(maxV, std::fabs(p.v));
+        maxN = std::max(maxN, std::fabs(p.N));
+    }
+    ExpectRel(maxM, P * L, 1e-12, "largest moment");
+    ExpectRel(maxV, P * L * L * L / (3 * E * I), 1e-9, "largest deflection");
+    EXPECT_LE(maxN, 1e-7);
 }
 
 TEST(StaticRun, TwoSpanContinuousBeamUnderUniformLoad) {

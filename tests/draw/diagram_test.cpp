@@ -5,6 +5,7 @@
 #include <QTest>
 #include <set>
 
+#include "draw/diagram_scales.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
 #include "fixtures.h"
@@ -155,6 +156,29 @@ private slots:
         c[1].modfi = {fiJ};
         QCOMPARE(ModeShapeScale(m, 0), expected);
         QCOMPARE(ModeShapeScale(m, 3), 1.0);  // a mode that was not computed
+    }
+
+    void resultScalesFromTheLargestValues() {
+        // Simply supported beam, L = 8, q = 10, EI = 2e4: the largest moment q L^2 / 8, the
+        // largest shear q L / 2 and the mid-span deflection 5 q L^4 / (384 EI) are drawn 60, 60
+        // and 20 units long; no axial force gives the factor 1. The mode-shape scales are kept.
+        const double L = 8, q = 10, EI = 2e4;
+        TModel m = SimpleBeam(L, q, EI);
+        m.Sistem.KMod = 7;
+        const auto scales = ResultDiagramScales(m, m.Tacke, 0);
+        QVERIFY(scales.has_value());
+        const double tol = 1e-9;
+        QVERIFY(std::fabs(scales->moment - 60 / (q * L * L / 8)) < tol);
+        QVERIFY(std::fabs(scales->shear - 60 / (q * L / 2)) < tol);
+        const double vMax = 5 * q * L * L * L * L / (384 * EI);
+        QVERIFY(std::fabs(scales->deformation / (20 / vMax) - 1) < 1e-6);
+        QCOMPARE(scales->axial, 1.0);
+        QCOMPARE(scales->mode, 7.0);
+        QCOMPARE(m.Sistem.KDijM, 1.0);  // the model keeps its scales until the caller stores
+        // A column beyond the table has no values (factor 1); without results nothing applies.
+        QCOMPARE(ResultDiagramScales(m, m.Tacke, 5)->moment, 1.0);
+        m.Sistem.ProracunatSistem = false;
+        QVERIFY(!ResultDiagramScales(m, m.Tacke, 0).has_value());
     }
 
     void modeShapeIsHermiteAcrossAndLinearAlong() {

@@ -61,8 +61,9 @@ private slots:
             AddJoint(m, p.x(), p.y());
         TCrtez c;
         c.Mreza = false;
-        QVERIFY(FitView(c, m, W, H, margin));
-        QCOMPARE(c.Wide, wide);
+        const ViewFit f = FitView(c, m, W, H, margin);
+        QVERIFY(f.hasJoints && f.valid);
+        QCOMPARE(f.Wide, wide);
         double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
         for (const QPointF& p : joints) {
             x0 = std::min(x0, p.x());
@@ -70,22 +71,24 @@ private slots:
             x1 = std::max(x1, p.x());
             y1 = std::max(y1, p.y());
         }
-        QCOMPARE(WorldToScreen(c, x0, y0), lowLeft);
-        if (joints.size() > 1) QCOMPARE(WorldToScreen(c, x1, y1), upRight);
+        QCOMPARE(WorldToScreen(f, x0, y0), lowLeft);
+        if (joints.size() > 1) QCOMPARE(WorldToScreen(f, x1, y1), upRight);
         // The box is centred along the axis with spare room.
         if (wide)
-            QVERIFY(std::abs((H - c.Visina) - 2 * c.Pomak) <= 1);
+            QVERIFY(std::abs((H - f.Visina) - 2 * f.Pomak) <= 1);
         else
-            QVERIFY(std::abs((W - c.Sirina) - 2 * c.Pomak) <= 1);
+            QVERIFY(std::abs((W - f.Sirina) - 2 * f.Pomak) <= 1);
     }
 
     void emptyModelHasNoTransform() {
         TModel m;
         TCrtez c;
         c.Mreza = false;
-        QVERIFY(!FitView(c, m, 800, 600, 100));
-        QVERIFY(!ScreenToWorld(c, m, 800, 600, 400, 300, false).has_value());
-        QCOMPARE(CoordinateStatusText(c, m, 800, 600, 400, 300, false), std::string());
+        DrawFrame frame;
+        frame.fit = FitView(c, m, 800, 600, 100);
+        QVERIFY(!frame.fit.hasJoints && !frame.fit.valid);
+        QVERIFY(!ScreenToWorld(c, frame.fit, 400, 300, false).has_value());
+        QCOMPARE(CoordinateStatusText(c, frame, 400, 300, false), std::string());
     }
 
     void screenToWorldInvertsTheTransform_data() {
@@ -107,12 +110,12 @@ private slots:
             AddJoint(m, p.x(), p.y());
         TCrtez c;
         c.Mreza = grid;
-        FitView(c, m, W, H, 100);
-        const double pixel = 1.0 / c.Scale;  // one pixel in metres
+        const ViewFit f = FitView(c, m, W, H, 100);
+        const double pixel = 1.0 / f.Scale;  // one pixel in metres
         for (double X : {-3.0, 0.0, 0.37, 2.0, 8.9})
             for (double Y : {0.0, 1.25, 5.5, 11.0}) {
-                const QPoint p = WorldToScreen(c, X, Y);
-                const auto w = ScreenToWorld(c, m, W, H, p.x(), p.y(), false);
+                const QPoint p = WorldToScreen(f, X, Y);
+                const auto w = ScreenToWorld(c, f, p.x(), p.y(), false);
                 QVERIFY(w.has_value());
                 QVERIFY2(std::fabs(w->first - X) <= 0.5 * pixel + 1e-12, "X");
                 QVERIFY2(std::fabs(w->second - Y) <= 0.5 * pixel + 1e-12, "Y");
@@ -127,17 +130,18 @@ private slots:
         c.Mreza = false;
         c.RasterX = 0.5;
         c.RasterY = 0.25;
-        FitView(c, m, 800, 600, 100);
+        DrawFrame frame;
+        frame.fit = FitView(c, m, 800, 600, 100);
         for (int px : {101, 333, 517, 699})
             for (int py : {120, 287, 451}) {
-                const auto w = ScreenToWorld(c, m, 800, 600, px, py, true);
+                const auto w = ScreenToWorld(c, frame.fit, px, py, true);
                 QVERIFY(w.has_value());
                 QCOMPARE(std::remainder(w->first, 0.5), 0.0);
                 QCOMPARE(std::remainder(w->second, 0.25), 0.0);
             }
-        m.Sistem.Jedinice = 1;  // kN-cm: lengths shown in centimetres
-        const QPoint p = WorldToScreen(c, 7.5, 2.25);
-        QCOMPARE(CoordinateStatusText(c, m, 800, 600, p.x(), p.y(), true),
+        frame.lengthUnits = 1;  // kN-cm: lengths shown in centimetres
+        const QPoint p = WorldToScreen(frame.fit, 7.5, 2.25);
+        QCOMPARE(CoordinateStatusText(c, frame, p.x(), p.y(), true),
                  std::string("X= 750.00  Y= 225.00"));
     }
 
@@ -149,9 +153,9 @@ private slots:
         img.fill(Qt::black);
         QPainter painter(&img);
         DrawParams params;
-        DrawStructure(painter, m, c, params);
+        const DrawFrame frame = DrawStructure(painter, m, c, params);
         painter.end();
-        const GridGeometry g = GridRectangle(c);
+        const GridGeometry g = GridRectangle(c, frame.fit);
         QCOMPARE(QRect(QPoint(g.left, g.top), QPoint(g.right, g.bottom)),
                  QRect(QPoint(100, 100), QPoint(700, 500)));
         QCOMPARE(g.nx, 15);
@@ -188,17 +192,17 @@ private slots:
         s.KDijM = 2;
         const auto r = ZoomStep(c, s, direction, client.width(), client.height(), panel.width(),
                                 panel.height());
+        QCOMPARE(s.KDijM, 2.0);  // the caller stores the new scales
         if (!expected.isValid()) {
             QVERIFY(!r.has_value());
-            QCOMPARE(s.KDijM, 2.0);
             return;
         }
         QVERIFY(r.has_value());
-        QCOMPARE(QSize(r->first, r->second), expected);
+        QCOMPARE(QSize(r->width, r->height), expected);
         const double z = 1 + direction * 0.1;
-        QCOMPARE(s.KDijM, 2 * z);
-        QCOMPARE(s.KDef, z);
-        QCOMPARE(s.KKontOpt, 1.0);  // the load scale is not zoomed
+        QCOMPARE(r->scales.moment, 2 * z);
+        QCOMPARE(r->scales.deformation, z);
+        QCOMPARE(r->scales.mode, 1.0);  // the mode shape and the loads are not zoomed
     }
 
     void ordinateStepScalesTheShownPicture_data() {
@@ -219,11 +223,14 @@ private slots:
         c.procSkaliranja = 25;
         c.IndexCrteza = static_cast<TIndexCrteza>(picture);
         TSistem s;
-        OrdinateStep(c, s, -1);
-        const double f[] = {s.KKontOpt, s.KDijM, s.KDijT, s.KDijN, s.KDef, s.KMod};
+        const DrawingScales r = OrdinateStep(c, s, -1);
+        const DiagramScales& d = r.diagrams;
+        const double f[] = {r.loads, d.moment, d.shear, d.axial, d.deformation, d.mode};
         for (int i = 0; i < 6; ++i)
             QCOMPARE(f[i], i == changed ? 0.75 : 1.0);
-        QCOMPARE(s.KModRot, changed == 5 ? 0.75 : 1.0);
+        QCOMPARE(d.modeRotation, changed == 5 ? 0.75 : 1.0);
+        QVERIFY(DiagramScalesOf(s) == DiagramScales{});  // the caller stores them
+        QCOMPARE(s.KKontOpt, 1.0);
     }
 
     void jointFillClass_data() {

@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "analysis/modal_analysis.h"
-#include "analysis/scale_factors.h"
 #include "analysis/static_run.h"
+#include "draw/diagram_scales.h"
 #include "draw/diagrams.h"
 #include "draw/picture_export.h"
 #include "fixtures.h"
@@ -149,7 +149,7 @@ TModel AnalysedFrame(TCrtez& c, TIndexCrteza picture) {
     CountingProgress progress;
     if (!StaticAnalysis(m, msg, progress)) return m;  // the picture then shows no diagrams
     m.Sistem.ProracunatSistem = true;
-    DiagramScaleFactors(m, m.Tacke, 0);
+    SetDiagramScales(m, ResultDiagramScales(m, m.Tacke, 0).value());
     c.IndexCrteza = picture;
     c.crtPrikaz = kShowJoints | kShowJointNumbers | kShowValues;
     return m;
