@@ -1,5 +1,7 @@
 #include "analysis_sections.h"
 
+#include "model/counting_progress.h"
+
 namespace vamora::cli {
 namespace {
 

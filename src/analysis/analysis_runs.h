@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+#include "model/progress.h"
+
 #include "model/messages.h"
 #include "model/model.h"
 

@@ -6,6 +6,7 @@
 #include "analysis/stability.h"
 #include "draw/diagrams.h"
 #include "draw/draw_parts.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 

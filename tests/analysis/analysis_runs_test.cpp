@@ -9,6 +9,8 @@
 #include "analysis/analysis_builder.h"
 #include "analysis/modal_fixture.h"
 #include "analysis/static_equations.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 
 namespace vamora {
 namespace {

@@ -15,11 +15,16 @@
 #include "draw/diagram_scales.h"
 #include "draw/draw_structure.h"
 #include "draw/picture_export.h"
-#include "files/project_file.h"
+#include "files/project_reader.h"
+#include "files/project_size.h"
+#include "files/project_writer.h"
+#include "model/counting_progress.h"
 #include "model/drawing_scales.h"
+#include "model/recording_messages.h"
 #include "report/copy_texts.h"
 #include "report/results_json.h"
 #include "report/results_json_dynamic.h"
+#include "report/results_json_modal.h"
 #include "test_registry.h"
 
 using namespace vamora;
