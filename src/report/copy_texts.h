@@ -2,7 +2,9 @@
 // The texts the copy commands of the result windows produce, for every result at once: what
 // the command line writes for "analyze --text".
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/messages.h"
 #include "model/model.h"
@@ -16,6 +18,11 @@ namespace vamora {
 /// starts with its own copy header. m.DinTacke is recomputed for each time point (as choosing
 /// it in the window does); a step beyond BrTimeStep writes no dynamic text.
 std::string AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, int step = -1);
+
+/// The same text passed to `sink` part by part (each time step's text on its own), so that
+/// nothing holds all of it.
+void AllResultsCopyText(TModel& m, char decimalSeparator, Messages& msg, int step,
+                        const std::function<void(std::string_view)>& sink);
 
 /// Fills m.DinTacke with the diagram points of every member at time step `step`.
 void ComputeDynamicPointsAt(TModel& m, int step, Messages& msg);
