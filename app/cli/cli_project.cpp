@@ -93,6 +93,19 @@ void WriteOutputBytes(const std::string& out, const std::vector<std::uint8_t>& b
     if (auto error = WriteFileAtomically(out, bytes)) throw CliError{*error};
 }
 
+void WriteOutputStreamed(const std::string& out, const SaveWriter& writer) {
+    if (out == "-") {
+        writer([](std::string_view piece) {
+            std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+            if (!std::cout) throw CliError{"cannot write to standard output"};
+        });
+        std::cout.flush();
+        if (!std::cout) throw CliError{"cannot write to standard output"};
+        return;
+    }
+    if (auto error = WriteFileStreaming(out, writer)) throw CliError{*error};
+}
+
 void WriteOutput(const std::string& out, const std::string& text) {
     WriteOutputBytes(out, std::vector<std::uint8_t>(text.begin(), text.end()));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_io.h"
 #include "files/project_reader.h"
 #include "model/model.h"
 #include "model/settings.h"
@@ -27,6 +28,11 @@ void RefuseOutputOntoInput(const std::string& out, const std::vector<std::string
 /// Writes bytes to a file (replacing it only once the new one is complete; a device or pipe
 /// is written in place), or to standard output for "-".
 void WriteOutputBytes(const std::string& out, const std::vector<std::uint8_t>& bytes);
+
+/// Writes what `writer` produces as WriteOutputBytes writes bytes, without holding it: a file
+/// gets it through its temporary file as it is produced (and keeps its old content when the
+/// writer fails), standard output at once.
+void WriteOutputStreamed(const std::string& out, const SaveWriter& writer);
 
 /// Writes text as WriteOutputBytes does.
 void WriteOutput(const std::string& out, const std::string& text);

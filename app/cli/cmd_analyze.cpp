@@ -1,14 +1,14 @@
 // vamora-cli analyze FILE.vmr [--static] [--modal] [--dynamic] [--points N] [--units U]
 // [--json OUT] [--text OUT] [--memory-limit MB]: runs the chosen analyses and writes the results
 // JSON. Each section is written straight after its analysis, and only when --json is given, as text
-// without a document tree (the results of a large frame would otherwise cost many times their
-// size); a failed analysis writes {"error": "message"} in its place and the command exits non-zero.
+// without a document tree, into the output file as it is produced (the results of a large frame
+// would otherwise cost many times their size); a failed analysis writes {"error": "message"} in
+// its place and the command exits non-zero.
 
 #include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "analysis_sections.h"
@@ -60,59 +60,66 @@ int RunAnalyze(const std::vector<std::string>& args, CliContext& context) {
         memoryLimit = mb >= 0x1p43 ? UINT64_MAX : static_cast<std::uint64_t>(mb * 1048576);
     }
 
-    const bool json = a.has("--json");
-    std::vector<std::uint8_t> doc;
-    JsonStream out(
-        [&doc](std::string_view piece) { doc.insert(doc.end(), piece.begin(), piece.end()); });
-    out.BeginObject(JsonStream::Layout::Lines);
-    out.Key("format");
-    out.String(kResultsFormat);
     bool ok = true;
-    // One analysis's outcome: its section (from the model as the analysis left it) or its error.
-    const auto section = [&](const char* key, const AnalysisSection& s,
-                             void (*write)(JsonStream&, const TModel&)) {
-        ok = ok && s.ok;
-        if (!json) return;
-        out.Key(key);
-        if (s.ok) {
-            write(out, model);
-            return;
+    // The analyses one after another; with --json, each one's section (from the model as the
+    // analysis left it, or its error) goes into the output straight after it.
+    const auto analyses = [&](JsonStream* out) {
+        if (out) {
+            out->BeginObject(JsonStream::Layout::Lines);
+            out->Key("format");
+            out->String(kResultsFormat);
         }
-        out.BeginObject();
-        out.Key("error");
-        out.String(s.error);
-        out.EndObject();
+        const auto section = [&](const char* key, const AnalysisSection& s,
+                                 void (*write)(JsonStream&, const TModel&)) {
+            ok = ok && s.ok;
+            if (!out) return;
+            out->Key(key);
+            if (s.ok) {
+                write(*out, model);
+                return;
+            }
+            out->BeginObject();
+            out->Key("error");
+            out->String(s.error);
+            out->EndObject();
+        };
+        // With no analysis named, every applicable one runs; --dynamic runs the modal analysis
+        // itself when needed.
+        const bool none = !a.has("--static") && !a.has("--modal") && !a.has("--dynamic");
+        const struct {
+            const char* key;
+            const char* option;
+            AnalysisKind kind;
+            void (*write)(JsonStream&, const TModel&);
+        } sections[] = {
+            {"static", "--static", AnalysisKind::Static, WriteStaticResults},
+            {"modal", "--modal", AnalysisKind::Modal, WriteModalResults},
+            {"dynamic", "--dynamic", AnalysisKind::Dynamic, WriteDynamicResults},
+        };
+        for (const auto& sec : sections)
+            if (a.has(sec.option) || (none && Applies(model, sec.kind)))
+                section(sec.key, AnalyzeSection(model, sec.kind, context.messages, memoryLimit),
+                        sec.write);
+        if (out) out->EndObject();
     };
-    // With no analysis named, every applicable one runs; --dynamic runs the modal analysis
-    // itself when needed.
-    const bool none = !a.has("--static") && !a.has("--modal") && !a.has("--dynamic");
-    const struct {
-        const char* key;
-        const char* option;
-        AnalysisKind kind;
-        void (*write)(JsonStream&, const TModel&);
-    } sections[] = {
-        {"static", "--static", AnalysisKind::Static, WriteStaticResults},
-        {"modal", "--modal", AnalysisKind::Modal, WriteModalResults},
-        {"dynamic", "--dynamic", AnalysisKind::Dynamic, WriteDynamicResults},
-    };
-    for (const auto& s : sections)
-        if (a.has(s.option) || (none && Applies(model, s.kind)))
-            section(s.key, AnalyzeSection(model, s.kind, context.messages, memoryLimit), s.write);
-    out.EndObject();
-    out.Flush();
-    doc.push_back('\n');
-
-    if (json) {
-        WriteOutput(a.value("--json"), doc);
-        std::vector<std::uint8_t>().swap(doc);
+    if (a.has("--json")) {
+        // Written as it is produced: the output costs a buffer, not its size in memory.
+        WriteOutputStreamed(a.value("--json"), [&](const SaveSink& sink) {
+            JsonStream out(sink);
+            analyses(&out);
+            out.Flush();
+            sink("\n");
+        });
+    } else {
+        analyses(nullptr);
     }
     if (a.has("--text")) {
         // The texts of the result windows' copy commands, in the display units asked for.
         if (a.has("--units")) model.Sistem.Jedinice = UnitSystemFromName(a.value("--units"));
         model.Sistem.Path = a.positional()[0];
-        WriteOutput(a.value("--text"),
-                    AllResultsCopyText(model, LocaleDecimalSeparator(), context.messages, step));
+        WriteOutputStreamed(a.value("--text"), [&](const SaveSink& sink) {
+            AllResultsCopyText(model, LocaleDecimalSeparator(), context.messages, step, sink);
+        });
     }
     if (!ok) {
         std::cerr << "vamora-cli analyze: the analysis failed\n";

@@ -70,6 +70,9 @@ JacobiResult GeneralizedJacobi(TMatrica& K, TMatrica& M, TMatrica& Q, Progress& 
     for (int sweep = 0; sweep < 50; ++sweep) {
         progress.processEvents();
         if (progress.stopRequested()) return JacobiResult::Stopped;
+        // A sweep that rotates no pair leaves K, M and Q as they were, so every later sweep
+        // would find the same and rotate nothing either: the result is final.
+        bool rotated = false;
         for (std::size_t i = 0; i + 1 < q; ++i) {
             for (std::size_t j = i + 1; j < q; ++j) {
                 const long double ajj = K[i][i] * M[i][j] - M[i][i] * K[i][j];
@@ -91,6 +94,7 @@ JacobiResult GeneralizedJacobi(TMatrica& K, TMatrica& M, TMatrica& Q, Progress& 
                 if (!std::isfinite(gamma) || !std::isfinite(alpha)) return fail("Overflow");
                 const long double skip = minRotation;
                 if (std::fabs(alpha) > skip || std::fabs(gamma) > skip) {
+                    rotated = true;
                     RotatePair(K, i, j, alpha, gamma);
                     RotatePair(M, i, j, alpha, gamma);
                     for (std::size_t k = 0; k < q; ++k) {
@@ -101,6 +105,7 @@ JacobiResult GeneralizedJacobi(TMatrica& K, TMatrica& M, TMatrica& Q, Progress& 
                 }
             }
         }
+        if (!rotated) break;
     }
     return JacobiResult::Ok;
 }

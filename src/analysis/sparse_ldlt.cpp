@@ -84,7 +84,16 @@ std::int32_t SparseLdlt::NegativePivots() const {
     return negative;
 }
 
-void SparseLdlt::Solve(double* block, int cols) {
+// The substitutions are the modal analysis's inner loop (every pass streams the factor once
+// for the whole block): where the processor has AVX2 a second version of this function, built
+// for it, takes four columns per instruction instead of two. Both round every operation alike
+// (no fused multiply-add is formed), so the results do not depend on the processor.
+#if defined(__x86_64__) && defined(__ELF__)
+#define VAMORA_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
+#else
+#define VAMORA_AVX2_CLONE
+#endif
+VAMORA_AVX2_CLONE void SparseLdlt::Solve(double* block, int cols) {
     // P A P^T = L D L^T: x = P^T L^-T D^-1 L^-1 P b. The columns are interleaved by row so
     // that each entry of L is read once for the whole block.
     const auto& ldlt = impl_->ldlt;

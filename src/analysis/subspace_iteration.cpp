@@ -18,19 +18,32 @@ struct Block {
     const double* col(std::size_t c) const { return v.data() + c * n; }
 };
 
-/// A^T B for two n x q blocks, each element summed in double precision (as MatMul does).
-TMatrica Project(const Block& A, const Block& B) {
-    TMatrica r(A.q, std::vector<long double>(B.q, 0.0L));
-    for (std::size_t i = 0; i < A.q; ++i) {
-        const double* a = A.col(i);
-        for (std::size_t j = 0; j < B.q; ++j) {
-            const double* b = B.col(j);
-            double s = 0;
-            for (std::size_t k = 0; k < A.n; ++k)
-                s += a[k] * b[k];
-            r[i][j] = s;
-        }
+/// a . b over n elements, in four interleaved partial sums: one running sum waits for each
+/// addition before the next, four keep the floating-point unit busy. The rounding is that of
+/// any other order of the same sum.
+double Dot(const double* a, const double* b, std::size_t n) {
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        s0 += a[k] * b[k];
+        s1 += a[k + 1] * b[k + 1];
+        s2 += a[k + 2] * b[k + 2];
+        s3 += a[k + 3] * b[k + 3];
     }
+    for (; k < n; ++k)
+        s0 += a[k] * b[k];
+    return (s0 + s1) + (s2 + s3);
+}
+
+/// A^T B for two n x q blocks whose product is symmetric (X^T M X, and X^T K X = X^T Y for the
+/// solution X of K X = Y), each element summed in double precision: the upper triangle is
+/// computed and mirrored, so the projected matrices are symmetric to the last bit, as the
+/// Jacobi rotations assume.
+TMatrica ProjectSymmetric(const Block& A, const Block& B) {
+    TMatrica r(A.q, std::vector<long double>(B.q, 0.0L));
+    for (std::size_t i = 0; i < A.q; ++i)
+        for (std::size_t j = i; j < B.q; ++j)
+            r[i][j] = r[j][i] = Dot(A.col(i), B.col(j), A.n);
     return r;
 }
 
@@ -132,8 +145,8 @@ SubspaceResult SubspaceIteration(int nIn, const std::vector<double>& md, int p,
         X.v = Y.v;  // X now holds the solution of (K - mu M) X = Y
         solve(X.v.data(), static_cast<int>(q));
         MultiplyMass(md, X, Yb);
-        Mr = Project(X, Yb);
-        Kr = Project(X, Y);  // X^T K X = X^T Y + mu X^T M X
+        Mr = ProjectSymmetric(X, Yb);
+        Kr = ProjectSymmetric(X, Y);  // X^T K X = X^T Y + mu X^T M X
         if (mu != 0)
             for (std::size_t i = 0; i < q; ++i)
                 for (std::size_t j = 0; j < q; ++j)

@@ -25,7 +25,7 @@ std::string ErrnoText(const char* action, const std::string& path, int error) {
 }
 
 /// Writes every byte to `fd`; false with errno set on failure.
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -42,13 +42,43 @@ bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     return true;
 }
 
+/// A write that failed inside a writer's sink, carried out of the writer to the save.
+struct SinkFailure {
+    int error;
+};
+
+/// Runs the writer into `fd`, each piece written at once (the writer buffers); the errno of the
+/// first failed write, 0 when every write succeeded. A failed write throws out of the writer to
+/// end it early, and is remembered here too, so that a writer which swallows the exception
+/// still fails the save. The writer's own exceptions pass.
+int RunWriter(int fd, const SaveWriter& writer) {
+    int firstError = 0;
+    try {
+        writer([fd, &firstError](std::string_view piece) {
+            if (firstError != 0) throw SinkFailure{firstError};
+            if (!WriteAll(fd, piece)) {
+                firstError = errno != 0 ? errno : EIO;
+                throw SinkFailure{firstError};
+            }
+        });
+    } catch (const SinkFailure& failure) {
+        return failure.error;
+    }
+    return firstError;
+}
+
 /// A device, a pipe or a socket: written in place, never replaced.
-std::optional<std::string> WriteInPlace(const std::string& path,
-                                        const std::vector<std::uint8_t>& bytes) {
+std::optional<std::string> WriteInPlace(const std::string& path, const SaveWriter& writer) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return ErrnoText("Cannot open file", path, errno);
-    if (!WriteAll(fd, bytes)) {
-        const int error = errno;
+    int error = 0;
+    try {
+        error = RunWriter(fd, writer);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (error != 0) {
         ::close(fd);
         return ErrnoText("Cannot write file", path, error);
     }
@@ -97,14 +127,13 @@ void SyncFolderOf(const std::string& target) {
 
 }  // namespace
 
-std::optional<std::string> WriteFileAtomically(const std::string& path,
-                                               const std::vector<std::uint8_t>& bytes) {
+std::optional<std::string> WriteFileStreaming(const std::string& path, const SaveWriter& writer) {
     namespace fs = std::filesystem;
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return ErrnoText("Cannot write file", path, EISDIR);
     // Opened by the name given, so links such as /dev/stdout reach what they stand for.
-    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, bytes);
+    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, writer);
     // Saving through a link replaces the file it points to, not the link.
     std::error_code linkError;
     const std::string target =
@@ -114,7 +143,16 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
     std::string temp;
     const int fd = CreateTemporary(target, temp);
     if (fd < 0) return ErrnoText("Cannot create file", path, errno);
-    bool ok = WriteAll(fd, bytes);
+    int error = 0;
+    try {
+        error = RunWriter(fd, writer);
+    } catch (...) {
+        // The writer gave up: what it wrote is no file of ours.
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    bool ok = error == 0;
     // The replacement keeps the permissions of the file it replaces, and its owner and group
     // where the system allows (the superuser saving someone's file leaves it theirs).
     if (ok && exists) {
@@ -123,9 +161,12 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
             // Only the superuser may give a file away: an ordinary user's save makes it theirs.
         }
         ok = ::fchmod(fd, st.st_mode & 07777) == 0;
+        if (!ok) error = errno;
     }
-    ok = ok && ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = errno;
+    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
@@ -140,6 +181,13 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
     }
     SyncFolderOf(target);
     return std::nullopt;
+}
+
+std::optional<std::string> WriteFileAtomically(const std::string& path,
+                                               const std::vector<std::uint8_t>& bytes) {
+    return WriteFileStreaming(path, [&bytes](const SaveSink& sink) {
+        sink(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    });
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out,

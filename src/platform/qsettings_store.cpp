@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/vector_state.h"
+
 namespace vamora {
 
 namespace {
@@ -14,7 +16,11 @@ QString key(const std::string& k) {
 
 QSettingsStore::QSettingsStore()
     : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QStringLiteral("Vamora"), QStringLiteral("Vamora"))) {}
+                                            QStringLiteral("Vamora"), QStringLiteral("Vamora"))) {
+    // QSettings leaves the upper vector halves in use, which slows down all numeric code that
+    // runs afterwards (see vector_state.h).
+    ClearUpperVectorHalves();
+}
 
 QSettingsStore::~QSettingsStore() = default;
 

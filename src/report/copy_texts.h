@@ -2,7 +2,9 @@
 // The texts the copy commands of the result windows produce, for every result at once: what
 // the command line writes for "analyze --text".
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/messages.h"
 #include "model/model.h"
@@ -17,5 +19,10 @@ namespace vamora {
 /// text (the model is only read); a step beyond BrTimeStep writes no dynamic text.
 std::string AllResultsCopyText(const TModel& m, char decimalSeparator, Messages& msg,
                                int step = -1);
+
+/// The same text passed to `sink` part by part (each time step's text on its own), so that
+/// nothing holds all of it.
+void AllResultsCopyText(const TModel& m, char decimalSeparator, Messages& msg, int step,
+                        const std::function<void(std::string_view)>& sink);
 
 }  // namespace vamora

@@ -39,8 +39,9 @@ std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) {
 }  // namespace
 
 void JsonStream::Flush() {
-    if (pos_ != buffer_) sink_(std::string_view(buffer_, static_cast<std::size_t>(pos_ - buffer_)));
+    const std::string_view text(buffer_, static_cast<std::size_t>(pos_ - buffer_));
     pos_ = buffer_;
+    if (!text.empty()) sink_(text);
 }
 
 void JsonStream::Put(std::string_view text) {
@@ -97,6 +98,12 @@ void JsonStream::Key(std::string_view key) {
 void JsonStream::PutNumber(double value) {
     if (!std::isfinite(value)) {
         pos_ = std::copy_n("null", 4, pos_);
+        return;
+    }
+    if (value == 0) {
+        // Results hold many exact zeros (reactions of free joints, the state at rest): their
+        // shortest form needs no search.
+        pos_ = std::signbit(value) ? std::copy_n("-0.0", 4, pos_) : std::copy_n("0.0", 3, pos_);
         return;
     }
     char* const start = pos_;

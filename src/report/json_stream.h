@@ -27,7 +27,14 @@ public:
     /// Appends to `out`; the caller keeps it alive while the stream is used.
     explicit JsonStream(std::string& out)
         : sink_([&out](std::string_view piece) { out.append(piece); }) {}
-    ~JsonStream() { Flush(); }
+    /// Passes on what is left; a sink that fails here (while an exception unwinds, say) is not
+    /// heard, so callers that must know flush before.
+    ~JsonStream() {
+        try {
+            Flush();
+        } catch (...) {
+        }
+    }
     JsonStream(const JsonStream&) = delete;
     JsonStream& operator=(const JsonStream&) = delete;
 
@@ -49,7 +56,8 @@ public:
 
     /// Whether every container opened has been closed.
     bool Complete() const { return open_.empty(); }
-    /// Passes what the buffer holds to the sink.
+    /// Passes what the buffer holds to the sink (emptied first, so a sink that throws is not
+    /// given the same text twice).
     void Flush();
 
 private:

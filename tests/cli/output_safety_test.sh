@@ -70,6 +70,20 @@ chmod 444 "$work/ro.json"
 check "read-only target refused" fails_with "ro.json is read-only" export "$work/p.vmr" -o "$work/ro.json"
 check "read-only target intact" test "$(cat "$work/ro.json")" = keep
 
+check "read-only results target refused" fails_with "ro.json is read-only" \
+    analyze "$work/p.vmr" --json "$work/ro.json"
+
+# Results go into their files as they are produced: the same bytes as on standard output, and
+# nothing but the outputs left in the folder.
+mkdir "$work/out"
+"$cli" analyze "$work/p.vmr" --json "$work/out/r.json" --text "$work/out/r.txt"
+"$cli" analyze "$work/p.vmr" --json - > "$work/r-stdout.json"
+"$cli" analyze "$work/p.vmr" --text - > "$work/r-stdout.txt"
+check "streamed results JSON" cmp -s "$work/out/r.json" "$work/r-stdout.json"
+check "streamed result texts" cmp -s "$work/out/r.txt" "$work/r-stdout.txt"
+check "results JSON not empty" test -s "$work/out/r.json"
+check "no temporary file left" test "$(ls -A "$work/out" | tr '\n' ' ')" = "r.json r.txt "
+
 # A named pipe gets the output and stays a pipe.
 mkfifo "$work/pipe"
 cat "$work/pipe" > "$work/from-pipe" &

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <thread>
 
 #include "files/file_io.h"
@@ -161,6 +164,93 @@ TEST(FileSaving, ConcurrentSavesNeverMix) {
         EXPECT_TRUE(now == a || now == b) << now.size();
     }
     EXPECT_EQ(Names(dir), std::vector<std::string>{"t"});
+}
+
+// A file produced while it is saved: the pieces arrive whole and in order, and whatever ends
+// the writer early (its own exception, a write the system refuses, a refusal it swallowed)
+// leaves the old file as it was and no temporary file behind.
+TEST(FileSaving, StreamedSaveIsAllOrNothing) {
+    // Pieces of every size up to twice a typical buffer, so that writes split and join.
+    std::string whole;
+    std::vector<std::string> pieces;
+    for (std::size_t n = 0; n < 140000; n = n * 2 + 1) {
+        pieces.emplace_back(n, static_cast<char>('a' + pieces.size() % 26));
+        whole += pieces.back();
+    }
+    const auto writeAll = [&](const SaveSink& sink) {
+        for (const std::string& p : pieces)
+            sink(p);
+    };
+    struct Limit {  // the largest file this process may write, for the size of one case
+        explicit Limit(rlim_t most) {
+            ::getrlimit(RLIMIT_FSIZE, &old);
+            rlimit now = old;
+            now.rlim_cur = most;
+            ::setrlimit(RLIMIT_FSIZE, &now);
+        }
+        ~Limit() { ::setrlimit(RLIMIT_FSIZE, &old); }
+        rlimit old{};
+    };
+    std::signal(SIGXFSZ, SIG_IGN);  // beyond the limit a write fails instead of ending us
+    enum class Outcome { Saved, Error, Thrown };
+    struct Case {
+        const char* what;
+        SaveWriter writer;
+        rlim_t fileLimit;
+        Outcome outcome;
+        const char* error;  // a part of the error text
+    };
+    const Case cases[] = {
+        {"every piece in order", writeAll, RLIM_INFINITY, Outcome::Saved, ""},
+        {"the writer gives up half-way",
+         [&](const SaveSink& sink) {
+             sink(whole.substr(0, whole.size() / 2));
+             throw std::runtime_error("analysis failed");
+         },
+         RLIM_INFINITY, Outcome::Thrown, "analysis failed"},
+        {"a write beyond the largest file allowed", writeAll, 1000, Outcome::Error,
+         "File too large"},
+        {"the refusal is swallowed by the writer",
+         [&](const SaveSink& sink) {
+             for (const std::string& p : pieces) {
+                 try {
+                     sink(p);
+                 } catch (...) {
+                 }
+             }
+         },
+         1000, Outcome::Error, "File too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        WriteBytes(dir.file("t"), kOld);
+        Outcome outcome = Outcome::Saved;
+        std::string error;
+        try {
+            const Limit limit(c.fileLimit);
+            if (const auto e = WriteFileStreaming(dir.file("t"), c.writer)) {
+                outcome = Outcome::Error;
+                error = *e;
+            }
+        } catch (const std::runtime_error& e) {
+            outcome = Outcome::Thrown;
+            error = e.what();
+        }
+        EXPECT_EQ(outcome, c.outcome) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(Names(dir), std::vector<std::string>{"t"});
+        const Bytes now = ReadBytes(dir.file("t"));
+        EXPECT_EQ(now, c.outcome == Outcome::Saved ? Bytes(whole.begin(), whole.end()) : kOld);
+    }
+
+    // A device that refuses every byte (the full disk device) is written in place and its
+    // refusal reported.
+    if (fs::exists("/dev/full")) {
+        const auto e = WriteFileStreaming("/dev/full", writeAll);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_NE(e->find("No space left"), std::string::npos) << *e;
+    }
 }
 
 // The head of a layout-20 project with the given joint count (members, cases, combinations,
