@@ -130,7 +130,8 @@ void MainWindow::buildMenus() {
     fileMenu->addSeparator();
     fileMenu->addActions({file_->copyScreen, file_->exportPicture});
     fileMenu->addSeparator();
-    for (QAction* a : file_->recent) fileMenu->addAction(a);
+    for (QAction* a : file_->recent)
+        fileMenu->addAction(a);
     fileMenu->addSeparator();
     fileMenu->addAction(file_->exit);
 
@@ -145,12 +146,12 @@ void MainWindow::buildMenus() {
     QMenu* toolbars = viewMenu->addMenu(tr("Toolbars"));
     showStandard_ = MakeAction(this, "actPrikaziToolbarStandard", tr("Standard"),
                                tr("Show or hide the Standard toolbar"));
-    showView_ = MakeAction(this, "actPrikaziToolbarView", tr("View"),
-                           tr("Show or hide the View toolbar"));
+    showView_ =
+        MakeAction(this, "actPrikaziToolbarView", tr("View"), tr("Show or hide the View toolbar"));
     showStructure_ = MakeAction(this, "actPrikaziToolbarStructure", tr("Structure"),
                                 tr("Show or hide the Structure toolbar"));
-    showStatus_ = MakeAction(this, "actPrikaziStatus", tr("Status Bar"),
-                             tr("Show or hide the status bar"));
+    showStatus_ =
+        MakeAction(this, "actPrikaziStatus", tr("Status Bar"), tr("Show or hide the status bar"));
     for (QAction* a : {showStandard_, showView_, showStructure_, showStatus_}) {
         a->setCheckable(true);
         a->setChecked(true);
@@ -161,12 +162,12 @@ void MainWindow::buildMenus() {
 
     QMenu* drawMenu = bar->addMenu(tr("&Draw"));
     drawMenu->setObjectName(QStringLiteral("mnuDraw"));
-    drawMenu->addActions({draw_->structure, draw_->load, draw_->mass, draw_->switchLoadMass,
-                          draw_->types});
+    // "Switch Load/Mass View" has no menu entry of its own: it is the key W.
+    drawMenu->addActions({draw_->structure, draw_->load, draw_->mass, draw_->types});
+    addAction(draw_->switchLoadMass);
     drawMenu->addSeparator();
-    drawMenu->addActions(
-        {draw_->moment, draw_->shear, draw_->axial, draw_->reactions, draw_->deformations,
-         draw_->mode});
+    drawMenu->addActions({draw_->moment, draw_->shear, draw_->axial, draw_->reactions,
+                          draw_->deformations, draw_->mode});
     drawMenu->addSeparator();
     drawMenu->addActions({draw_->numValues, draw_->showGrid, draw_->defineGrid});
     drawMenu->addSeparator();
@@ -233,8 +234,8 @@ void MainWindow::buildToolbars() {
     structureBar_ = bar("KonstrukcijaTool", tr("Structure"), Qt::LeftToolBarArea);
     structureBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     structureBar_->addActions({tools_->pointer, tools_->joint, tools_->member, tools_->moveJoint,
-                               draw_->defineGrid, draw_->showGrid, tools_->snap,
-                               tools_->selectAll, tools_->clearSelection});
+                               draw_->defineGrid, draw_->showGrid, tools_->snap, tools_->selectAll,
+                               tools_->clearSelection});
     connect(showStandard_, &QAction::toggled, standardBar_, &QWidget::setVisible);
     connect(showView_, &QAction::toggled, viewBar_, &QWidget::setVisible);
     connect(showStructure_, &QAction::toggled, structureBar_, &QWidget::setVisible);

@@ -14,12 +14,12 @@ namespace vamora::ui {
 DrawActions::DrawActions(WindowParts& parts, QObject* parent) : QObject(parent), parts_(parts) {
     structure = MakeAction(this, "actDrawStructure", tr("Structure"), tr("Draw Structure"),
                            "structure", QStringLiteral("S"));
-    load = MakeAction(this, "actDrawLoad", tr("Load"), tr("Draw Load"), "load", QStringLiteral("L"));
+    load =
+        MakeAction(this, "actDrawLoad", tr("Load"), tr("Draw Load"), "load", QStringLiteral("L"));
     mass = MakeAction(this, "actDrawMasses", tr("Mass"), tr("Draw Masses"), "mass",
                       QStringLiteral("I"));
     switchLoadMass = MakeAction(this, "actSwitchLoadMass", tr("Switch Load/Mass View"),
                                 tr("Switch Load/Mass View"), nullptr, QStringLiteral("W"));
-    switchLoadMass->setVisible(false);
     types = MakeAction(this, "actDrawTypes", tr("Write Member's Type Name"),
                        tr("Write Member's Type Name"), "types", QStringLiteral("P"));
     moment = MakeAction(this, "actDrawM", tr("Bending Moment"), tr("Draw Bending Moment Diagram"),
@@ -39,20 +39,20 @@ DrawActions::DrawActions(WindowParts& parts, QObject* parent) : QObject(parent),
     showGrid = MakeAction(this, "actDrawShowGrid", tr("Show Grid"), tr("Show Grid"), "show_grid",
                           QStringLiteral("G"));
     settings = MakeAction(this, "actDrawSet", tr("Settings"), tr("Settings"), "settings");
-    defineGrid = MakeAction(this, "actDrawDefGrid", tr("Define Grid"), tr("Define Grid"),
-                            "define_grid");
-    zoomPlus = MakeAction(this, "actZoomPlus", tr("ZoomPlus"), tr("Zoom Drawing Plus"),
-                          "zoom_plus", QStringLiteral("Ctrl++"));
+    defineGrid =
+        MakeAction(this, "actDrawDefGrid", tr("Define Grid"), tr("Define Grid"), "define_grid");
+    zoomPlus = MakeAction(this, "actZoomPlus", tr("ZoomPlus"), tr("Zoom Drawing Plus"), "zoom_plus",
+                          QStringLiteral("Ctrl++"));
     zoomMinus = MakeAction(this, "actZoomMinus", tr("ZoomMinus"), tr("Zoom Drawing Minus"),
                            "zoom_minus", QStringLiteral("Ctrl+-"));
     handMove = MakeAction(this, "actZoomHandMove", tr("HandMove"), tr("Move Drawing"), "hand");
     zoomAll = MakeAction(this, "actZoomAll", tr("Zoom All"), tr("Zoom Extents"), "zoom_all");
-    ordinateMinus = MakeAction(this, "actZoomOrdinateMinus", tr("toolUmanji"),
-                               tr("Decrease Diagram Ordinates ( - )"), "ordinate_minus",
-                               QStringLiteral("-"));
-    ordinatePlus = MakeAction(this, "actZoomOrdinatePlus", tr("toolUvecaj"),
-                              tr("Increase Diagram Ordinates ( + )"), "ordinate_plus",
-                              QStringLiteral("+"));
+    ordinateMinus =
+        MakeAction(this, "actZoomOrdinateMinus", tr("toolUmanji"),
+                   tr("Decrease Diagram Ordinates ( - )"), "ordinate_minus", QStringLiteral("-"));
+    ordinatePlus =
+        MakeAction(this, "actZoomOrdinatePlus", tr("toolUvecaj"),
+                   tr("Increase Diagram Ordinates ( + )"), "ordinate_plus", QStringLiteral("+"));
     ordinateMinus->setIconText(tr("Decrease Diagram Ordinates"));
     ordinatePlus->setIconText(tr("Increase Diagram Ordinates"));
 
@@ -62,7 +62,8 @@ DrawActions::DrawActions(WindowParts& parts, QObject* parent) : QObject(parent),
         pictures_->addAction(a);
     }
     structure->setChecked(true);
-    for (QAction* a : {load, mass, types, numValues, showGrid, handMove}) a->setCheckable(true);
+    for (QAction* a : {load, mass, types, numValues, showGrid, handMove})
+        a->setCheckable(true);
 
     connect(structure, &QAction::triggered, this, [this] { showPicture(icKonstr); });
     connect(moment, &QAction::triggered, this, [this] { showPicture(icMomenat); });
@@ -178,12 +179,12 @@ void DrawActions::zoomStep(int direction, std::optional<QPoint> anchor) {
 void DrawActions::ordinateStep(int direction) {
     const TCrtez view = *parts_.view;
     if (OrdinateStepChangesProject(view)) {
-        parts_.document->apply(direction > 0 ? tr("Increase Load Ordinates")
-                                             : tr("Decrease Load Ordinates"),
-                               std::nullopt, [view, direction](TModel& m, Messages&) {
-                                   ApplyOrdinateStep(view, m.Sistem, direction);
-                                   return true;
-                               });
+        parts_.document->apply(
+            direction > 0 ? tr("Increase Load Ordinates") : tr("Decrease Load Ordinates"),
+            std::nullopt, [view, direction](TModel& m, Messages&) {
+                ApplyOrdinateStep(view, m.Sistem, direction);
+                return true;
+            });
     } else {
         parts_.document->changeDisplayState(
             [&view, direction](TModel& m) { ApplyOrdinateStep(view, m.Sistem, direction); });
@@ -194,7 +195,8 @@ void DrawActions::ordinateStep(int direction) {
 void DrawActions::updateState() {
     const TSistem& s = parts_.document->model().Sistem;
     const bool results = s.ProracunatSistem || s.ProracunatDinSistem;
-    for (QAction* a : {moment, shear, axial, deformations, reactions}) a->setEnabled(results);
+    for (QAction* a : {moment, shear, axial, deformations, reactions})
+        a->setEnabled(results);
     mode->setEnabled(s.ProracunatModalSistem);
     pictureAction(parts_.view->IndexCrteza)->setChecked(true);
     showGrid->setChecked(parts_.view->Mreza);

@@ -15,8 +15,8 @@ class DrawActions : public QObject {
 public:
     DrawActions(WindowParts& parts, QObject* parent);
 
-    QAction *structure, *load, *mass, *switchLoadMass, *types, *moment, *shear, *axial,
-        *reactions, *deformations, *mode, *numValues, *showGrid, *settings, *defineGrid;
+    QAction *structure, *load, *mass, *switchLoadMass, *types, *moment, *shear, *axial, *reactions,
+        *deformations, *mode, *numValues, *showGrid, *settings, *defineGrid;
     QAction *zoomPlus, *zoomMinus, *handMove, *zoomAll, *ordinateMinus, *ordinatePlus;
 
     /// Shows a picture (nothing when its action is disabled).

@@ -9,8 +9,8 @@ EditActions::EditActions(WindowParts& parts, QObject* parent) : QObject(parent),
     undo = MakeAction(this, "actEditUndo", tr("Undo"), tr("Undo the last change"), "undo");
     redo = MakeAction(this, "actEditRedo", tr("Redo"), tr("Redo the change undone last"), "redo");
     undo->setShortcut(QKeySequence::Undo);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QUndoStack& stack = parts_.document->undoStack();
     connect(undo, &QAction::triggered, this, [this] {
         if (!parts_.document->editingLocked()) parts_.document->undoStack().undo();

@@ -75,8 +75,10 @@ void FileActions::refreshRecent() {
 
 void FileActions::updateState() {
     const bool idle = !parts_.document->editingLocked();
-    for (QAction* a : {fileNew, open}) a->setEnabled(idle);
-    for (QAction* a : recent) a->setEnabled(idle);
+    for (QAction* a : {fileNew, open})
+        a->setEnabled(idle);
+    for (QAction* a : recent)
+        a->setEnabled(idle);
 }
 
 QDialog* FileActions::openExportPicture() {

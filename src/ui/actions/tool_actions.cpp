@@ -15,16 +15,16 @@ ToolActions::ToolActions(WindowParts& parts, QObject* parent) : QObject(parent),
                        "joint");
     member = MakeAction(this, "actDrawStMember", tr("Member"), tr("Create Member in Working Area"),
                         "member");
-    moveJoint = MakeAction(this, "actDrawStMoveJoint", tr("Move Joint"), tr("Move Joint"),
-                           "move_joint");
-    snap = MakeAction(this, "actDrawStSnap", tr("Nearest"), tr("Snap To Nearest when Creating Joint"),
-                      "nearest");
+    moveJoint =
+        MakeAction(this, "actDrawStMoveJoint", tr("Move Joint"), tr("Move Joint"), "move_joint");
+    snap = MakeAction(this, "actDrawStSnap", tr("Nearest"),
+                      tr("Snap To Nearest when Creating Joint"), "nearest");
     selectAll = MakeAction(this, "actSelAll", tr("Select All"), tr("Select All"), "select_all");
     clearSelection = MakeAction(this, "actClear", tr("Clear Selection"), tr("Clear Selection"),
                                 "clear_selection", QStringLiteral("Esc"));
-    deleteSelection = MakeAction(this, "actDeleteSelection", tr("Delete"),
-                                 tr("Delete Selected Members and Joints"), "delete",
-                                 QStringLiteral("Del"));
+    deleteSelection =
+        MakeAction(this, "actDeleteSelection", tr("Delete"),
+                   tr("Delete Selected Members and Joints"), "delete", QStringLiteral("Del"));
     tools_ = new QActionGroup(this);
     for (QAction* a : {pointer, joint, member, moveJoint}) {
         a->setCheckable(true);
@@ -131,7 +131,8 @@ void ToolActions::click(QPoint pos, Qt::KeyboardModifiers modifiers) {
 
 void ToolActions::updateState() {
     const bool editable = !parts_.document->editingLocked();
-    for (QAction* a : {joint, member, moveJoint, deleteSelection}) a->setEnabled(editable);
+    for (QAction* a : {joint, member, moveJoint, deleteSelection})
+        a->setEnabled(editable);
     if (!editable && !pointer->isChecked()) {
         pointer->setChecked(true);
         toolChosen();

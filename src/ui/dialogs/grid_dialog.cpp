@@ -50,8 +50,9 @@ void GridDialog::accept() {
         return;
     }
     if (w / rx > kMaxPointsPerSide || h / ry > kMaxPointsPerSide) {
-        msg.warning("The grid spacing is too fine for the grid's size: at most 2000 grid points "
-                    "along a side.");
+        msg.warning(
+            "The grid spacing is too fine for the grid's size: at most 2000 grid points "
+            "along a side.");
         return;
     }
     TCrtez& v = *parts_.view;

@@ -6,7 +6,8 @@
 
 namespace vamora::ui {
 
-NumberEdit::NumberEdit(QWidget* parent, bool allowMinus) : QLineEdit(parent), allowMinus_(allowMinus) {}
+NumberEdit::NumberEdit(QWidget* parent, bool allowMinus)
+    : QLineEdit(parent), allowMinus_(allowMinus) {}
 
 std::optional<double> NumberEdit::value() const {
     bool ok = false;

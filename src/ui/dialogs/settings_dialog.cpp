@@ -23,10 +23,14 @@ struct ShowItem {
     std::uint32_t bit;
 };
 constexpr ShowItem kShowItems[] = {
-    {"Joint  (J)", kShowJoints},         {"Joint Number", kShowJointNumbers},
-    {"Member Number", kShowMemberNumbers}, {"Member Type  (P)", kShowMemberTypes},
-    {"Load  (L)", kShowLoads},             {"Numerical Values  (N)", kShowValues},
-    {"Masses", kShowMasses},               {"Local coord. system  (C)", kShowLocalAxes},
+    {"Joint  (J)", kShowJoints},
+    {"Joint Number", kShowJointNumbers},
+    {"Member Number", kShowMemberNumbers},
+    {"Member Type  (P)", kShowMemberTypes},
+    {"Load  (L)", kShowLoads},
+    {"Numerical Values  (N)", kShowValues},
+    {"Masses", kShowMasses},
+    {"Local coord. system  (C)", kShowLocalAxes},
 };
 
 enum DiagramItem { kFont, kTension, kCompression, kZoomRatio, kJointRadius, kPoints };
@@ -35,10 +39,10 @@ enum DiagramItem { kFont, kTension, kCompression, kZoomRatio, kJointRadius, kPoi
 
 const std::array<QColor, 19>& SettingsDialog::Swatches() {
     static const std::array<QColor, 19> swatches = {
-        QColor(166, 202, 240), QColor(128, 0, 0),   QColor(0, 128, 0),     QColor(128, 128, 0),
-        QColor(0, 0, 128),     QColor(128, 0, 128), QColor(0, 128, 128),   QColor(128, 128, 128),
-        QColor(192, 192, 192), QColor(255, 0, 0),   QColor(255, 153, 0),   QColor(0, 255, 0),
-        QColor(255, 255, 0),   QColor(0, 0, 255),   QColor(255, 0, 255),   QColor(0, 255, 255),
+        QColor(166, 202, 240), QColor(128, 0, 0),    QColor(0, 128, 0),   QColor(128, 128, 0),
+        QColor(0, 0, 128),     QColor(128, 0, 128),  QColor(0, 128, 128), QColor(128, 128, 128),
+        QColor(192, 192, 192), QColor(255, 0, 0),    QColor(255, 153, 0), QColor(0, 255, 0),
+        QColor(255, 255, 0),   QColor(0, 0, 255),    QColor(255, 0, 255), QColor(0, 255, 255),
         QColor(255, 255, 255), QColor(28, 142, 255), QColor(217, 217, 0)};
     return swatches;
 }
@@ -100,9 +104,8 @@ SettingsDialog::SettingsDialog(WindowParts& parts, QWidget* parent)
     editors_->addWidget(numberPage);
     pages_->addTab(diagram, tr(" Diagram Settings "));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Apply |
-                                             QDialogButtonBox::Cancel,
-                                         this);
+    auto* buttons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Apply | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("&OK"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &SettingsDialog::accept);

@@ -37,7 +37,8 @@ bool ModelEditCommand::mergeWith(const QUndoCommand* other) {
     if (!o || o->mergeId_ != mergeId_ || mergeId_ < 0) return false;
     after_ = o->after_;
     // Two kinds in one step: the union of what they clear is at most "everything".
-    if (o->kind_ != kind_) kind_ = (kind_ && o->kind_) ? EditKind::Structure : (kind_ ? kind_ : o->kind_);
+    if (o->kind_ != kind_)
+        kind_ = (kind_ && o->kind_) ? EditKind::Structure : (kind_ ? kind_ : o->kind_);
     return true;
 }
 

@@ -64,8 +64,8 @@ bool ProjectDocument::apply(const QString& text, std::optional<EditKind> kind, c
     model_.Sistem.iCurrentCvor = next.Sistem.iCurrentCvor;
     model_.Sistem.iCurrentStap = next.Sistem.iCurrentStap;
     ++generation_;
-    undoStack_.push(new ModelEditCommand(*this, text, std::move(before), std::move(next), kind,
-                                         mergeId));
+    undoStack_.push(
+        new ModelEditCommand(*this, text, std::move(before), std::move(next), kind, mergeId));
     syncModifiedFlag();
     emit modelChanged();
     emit resultsChanged();
@@ -155,8 +155,8 @@ static bool PromptSave(ProjectDocument& doc) {
     if (!doc.modified()) return true;
     const std::string path = doc.model().Sistem.Path;
     const std::string prefix = path.empty() ? "" : path + "\n";
-    switch (doc.messages().askYesNoCancel(prefix +
-                                          "File is changed! Do you want to save changes?")) {
+    switch (
+        doc.messages().askYesNoCancel(prefix + "File is changed! Do you want to save changes?")) {
         case Answer::Cancel:
             return false;
         case Answer::No:
@@ -204,9 +204,8 @@ LifecycleResult ProjectDocument::openRecent(const QString& path) {
     }
     if (!PromptSave(*this)) return {LifecycleResult::Outcome::Cancelled, false};
     TModel copy = model_;
-    const LifecycleResult r =
-        OnCopy(copy, settings_, messages_, chooser_,
-               [&](ProjectLifecycle& lc) { return OpenRecentFile(lc, p); });
+    const LifecycleResult r = OnCopy(copy, settings_, messages_, chooser_,
+                                     [&](ProjectLifecycle& lc) { return OpenRecentFile(lc, p); });
     if (r.done()) replaceKeepingSession(std::move(copy));
     afterLifecycle(r, r.done());
     return r;

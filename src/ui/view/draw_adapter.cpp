@@ -111,8 +111,8 @@ std::optional<QPointF> WorldAt(const DrawFrame& frame, const TModel& model, QPoi
 
 QString CoordinateText(const DrawFrame& frame, const TModel& model, QPoint px, bool snap) {
     if (!frame.valid) return {};
-    return QString::fromStdString(CoordinateStatusText(
-        frame.fitted, model, frame.size.width(), frame.size.height(), px.x(), px.y(), snap));
+    return QString::fromStdString(CoordinateStatusText(frame.fitted, model, frame.size.width(),
+                                                       frame.size.height(), px.x(), px.y(), snap));
 }
 
 int JointAt(const DrawFrame& frame, QPoint px) {
@@ -128,8 +128,8 @@ int MemberAt(const DrawFrame& frame, QPoint px, int tolerance) {
         const QPointF a = frame.memberEnds[i].first, b = frame.memberEnds[i].second;
         const QPointF ab = b - a, ap = QPointF(px) - a;
         const double len2 = ab.x() * ab.x() + ab.y() * ab.y();
-        const double t = len2 > 0 ? std::clamp((ap.x() * ab.x() + ap.y() * ab.y()) / len2, 0.0, 1.0)
-                                  : 0.0;
+        const double t =
+            len2 > 0 ? std::clamp((ap.x() * ab.x() + ap.y() * ab.y()) / len2, 0.0, 1.0) : 0.0;
         const QPointF d = QPointF(px) - (a + t * ab);
         const double dist = std::hypot(d.x(), d.y());
         if (dist < bestDistance) {

@@ -24,11 +24,11 @@ inline const QColor kPanelColour{160, 160, 164};
 
 /// What one screen paint produced.
 struct DrawFrame {
-    bool valid = false;  // a picture was drawn (the transform below may be used)
-    QString title;       // title of the result picture ("" for the structure)
-    TCrtez fitted;       // the view with the fit of this paint
-    QSize size;          // drawing-area size of the paint, logical pixels
-    std::vector<QRect> jointBoxes;              // per joint, canvas pixels
+    bool valid = false;             // a picture was drawn (the transform below may be used)
+    QString title;                  // title of the result picture ("" for the structure)
+    TCrtez fitted;                  // the view with the fit of this paint
+    QSize size;                     // drawing-area size of the paint, logical pixels
+    std::vector<QRect> jointBoxes;  // per joint, canvas pixels
     std::vector<std::pair<QPoint, QPoint>> memberEnds;  // per member, canvas pixels
 };
 

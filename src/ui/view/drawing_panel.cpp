@@ -38,7 +38,8 @@ void DrawingPanel::resizeArea(QSize size, QPoint anchor) {
     const double fx = old.width() > 0 ? double(size.width()) / old.width() : 1;
     const double fy = old.height() > 0 ? double(size.height()) / old.height() : 1;
     const QPoint inPanel = area_->pos() + anchor;
-    const QPoint topLeft(inPanel.x() - qRound(anchor.x() * fx), inPanel.y() - qRound(anchor.y() * fy));
+    const QPoint topLeft(inPanel.x() - qRound(anchor.x() * fx),
+                         inPanel.y() - qRound(anchor.y() * fy));
     area_->setGeometry(QRect(topLeft, size));
 }
 

@@ -60,9 +60,8 @@ ResultLists::ResultLists(WindowParts& parts, QWidget* parent) : QObject(parent),
     connect(cboTimeStep_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0 || !parts_.document->model().Sistem.ProracunatDinSistem) return;
         parts_.view->TimeStep = i;
-        parts_.document->changeDisplayState([this, i](TModel& m) {
-            DynamicStepPoints(m, i, parts_.document->messages());
-        });
+        parts_.document->changeDisplayState(
+            [this, i](TModel& m) { DynamicStepPoints(m, i, parts_.document->messages()); });
         resultChanged();
     });
 }
@@ -78,7 +77,8 @@ void ResultLists::setSilent(QComboBox* box, const QStringList& items, int index,
 void ResultLists::fillLoadCases() {
     const TModel& m = parts_.document->model();
     QStringList names;
-    for (const auto& c : m.SlucajOpterecenja) names << QString::fromStdString(c.Naziv);
+    for (const auto& c : m.SlucajOpterecenja)
+        names << QString::fromStdString(c.Naziv);
     int& shown = parts_.view->SlucajOpt;
     if (shown < 0 || shown >= names.size()) shown = 0;
     setSilent(cboLoadCase_, names, names.isEmpty() ? -1 : shown, true);
@@ -88,8 +88,10 @@ void ResultLists::fillResultList(bool first) {
     const TModel& m = parts_.document->model();
     QStringList items;
     if (m.Sistem.ProracunatSistem) {
-        for (const auto& c : m.SlucajOpterecenja) items << QString::fromStdString(c.Naziv);
-        for (const auto& c : m.KombOpterecenja) items << QString::fromStdString(c.Naziv);
+        for (const auto& c : m.SlucajOpterecenja)
+            items << QString::fromStdString(c.Naziv);
+        for (const auto& c : m.KombOpterecenja)
+            items << QString::fromStdString(c.Naziv);
     }
     if (m.Sistem.ProracunatDinSistem) items << QStringLiteral("DYNAMIC");
     const bool any = !items.isEmpty();

@@ -32,7 +32,8 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
     units_->setFixedWidth(55);
     units_->setAlignment(Qt::AlignCenter);
     units_->setAutoFillBackground(true);
-    units_->setStyleSheet(QStringLiteral("background: white; color: rgb(0,0,255); font-weight: bold;"));
+    units_->setStyleSheet(
+        QStringLiteral("background: white; color: rgb(0,0,255); font-weight: bold;"));
     units_->setAccessibleName(tr("Unit system"));
     units_->setToolTip(tr("Unit system: click to change"));
     units_->setCursor(Qt::PointingHandCursor);

@@ -1,0 +1,21 @@
+// Runs every registered window test class on the offscreen platform.
+
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <memory>
+
+#include "test_registry.h"
+#include "ui/resources.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    vamora::ui::InitResources();
+    int failures = 0;
+    for (const auto& make : vamora::uitest::Registry()) {
+        std::unique_ptr<QObject> test(make());
+        failures += QTest::qExec(test.get(), argc, argv);
+    }
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
