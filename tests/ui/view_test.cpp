@@ -170,6 +170,7 @@ private slots:
         QVERIFY(!panel->fills());
         QCOMPARE(f.model().Sistem.KDef, kdef * z);
         area->finishGesture();
+        area->picture();  // drawn sharply on a worker; wait for it
         const QImage shown =
             area->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QVERIFY(shown == ReferencePicture(f.model(), f.window->view(), area->size()));

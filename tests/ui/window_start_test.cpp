@@ -84,6 +84,7 @@ private slots:
         f.key(Qt::Key_M);
         QVERIFY(f.action("actDrawM")->isChecked());
         QCOMPARE(f.window->view().IndexCrteza, icMomenat);
+        f.area()->picture();  // the picture is drawn on a worker: wait for it
         const QImage shown =
             f.area()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage reference = ReferencePicture(f.model(), f.window->view(), f.area()->size());

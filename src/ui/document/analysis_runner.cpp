@@ -58,6 +58,7 @@ bool AnalysisRunner::start(AnalysisKind kind) {
     auto outcome = std::make_shared<Outcome>();
     outcome->model = document_.model();
     document_.setEditingLocked(true);
+
     auto shared = shared_;
     watcher_.setFuture(QtConcurrent::run([outcome, shared, kind] {
         SharedProgress progress(*shared);

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrent>
 #include <algorithm>
 
 #include "ui/document/project_document.h"
@@ -23,6 +24,15 @@ std::vector<int> Changed(std::vector<int> a, std::vector<int> b) {
 
 }  // namespace
 
+struct StructureView::RenderJob {
+    std::shared_ptr<const TModel> model;
+    TCrtez view;
+    QImage image;  // the picture (a copy of the cached one for a partial repaint)
+    QRect clip;    // empty: a full drawing
+    DrawFrame frame;
+    std::vector<int> joints, members;  // selection drawn
+};
+
 StructureView::StructureView(ProjectDocument& document, const TCrtez& view, QWidget* parent)
     : QWidget(parent), document_(document), view_(view) {
     setObjectName(QStringLiteral("pb"));
@@ -33,11 +43,18 @@ StructureView::StructureView(ProjectDocument& document, const TCrtez& view, QWid
     gestureEnd_.setSingleShot(true);
     gestureEnd_.setInterval(180);
     connect(&gestureEnd_, &QTimer::timeout, this, &StructureView::finishGesture);
+    connect(&watcher_, &QFutureWatcher<std::shared_ptr<RenderJob>>::finished, this,
+            &StructureView::jobFinished);
+}
+
+StructureView::~StructureView() {
+    watcher_.waitForFinished();
 }
 
 void StructureView::invalidate() {
     cacheValid_ = false;
-    update();
+    dirty_ = true;
+    scheduleRender();
 }
 
 void StructureView::gestureStep() {
@@ -53,53 +70,105 @@ void StructureView::finishGesture() {
     invalidate();
 }
 
+bool StructureView::pictureCurrent() const {
+    return cacheValid_ && !dirty_ && !watcher_.isRunning() && frame_.size == size();
+}
+
+void StructureView::scheduleRender() {
+    if (gesture_ || watcher_.isRunning() || !dirty_) return;
+    dirty_ = false;
+    startJob(QRect());
+}
+
+void StructureView::startJob(QRect clip) {
+    auto job = std::make_shared<RenderJob>();
+    job->model = std::make_shared<const TModel>(document_.model());
+    job->view = view_;
+    job->clip = clip;
+    job->joints = document_.model().Sistem.OznacenCvor;
+    job->members = document_.model().Sistem.OznacenStap;
+    if (clip.isEmpty()) {
+        const double dpr = devicePixelRatioF();
+        job->image = QImage(qRound(width() * dpr), qRound(height() * dpr),
+                            QImage::Format_ARGB32_Premultiplied);
+        job->image.setDevicePixelRatio(dpr);
+    } else {
+        job->image = cache_;
+        job->image.detach();
+    }
+    watcher_.setFuture(QtConcurrent::run([job] {
+        job->frame = PaintScreen(job->image, *job->model, job->view, job->clip);
+        job->model.reset();
+        return job;
+    }));
+}
+
+void StructureView::jobFinished() {
+    if (!watcher_.future().isValid() || watcher_.future().resultCount() == 0) return;
+    std::shared_ptr<RenderJob> job = watcher_.result();
+    watcher_.setFuture(QFuture<std::shared_ptr<RenderJob>>());  // delivered once
+    cache_ = std::move(job->image);
+    frame_ = std::move(job->frame);
+    paintedJoints_ = std::move(job->joints);
+    paintedMembers_ = std::move(job->members);
+    cacheValid_ = !dirty_ && frame_.size == size();
+    if (dirty_) scheduleRender();
+    update();
+}
+
 void StructureView::selectionChanged() {
-    if (!cacheValid_ || gesture_) {
-        update();
+    if (!pictureCurrent() || gesture_) {
+        invalidate();
         return;
     }
     const TSistem& s = document_.model().Sistem;
     const QRect area = SelectionArea(frame_, Changed(paintedJoints_, s.OznacenCvor),
                                      Changed(paintedMembers_, s.OznacenStap));
-    paintedJoints_ = s.OznacenCvor;
-    paintedMembers_ = s.OznacenStap;
-    if (area.isEmpty()) return;
     const QRect clip = area & QRect(QPoint(0, 0), frame_.size);
-    if (clip.isEmpty()) return;
-    frame_ = PaintScreen(cache_, document_.model(), view_, clip);
-    update(clip);
-}
-
-void StructureView::ensurePicture() {
-    if (cacheValid_ && frame_.size == size()) return;
-    const double dpr = devicePixelRatioF();
-    cache_ = RenderScreen(document_.model(), view_, size(), dpr, &frame_);
-    paintedJoints_ = document_.model().Sistem.OznacenCvor;
-    paintedMembers_ = document_.model().Sistem.OznacenStap;
-    cacheValid_ = true;
+    if (clip.isEmpty()) {
+        paintedJoints_ = s.OznacenCvor;
+        paintedMembers_ = s.OznacenStap;
+        return;
+    }
+    startJob(clip);
 }
 
 const QImage& StructureView::picture() {
-    ensurePicture();
+    finishGesture();
+    for (;;) {
+        if (watcher_.isRunning() || watcher_.future().resultCount() > 0) {
+            watcher_.waitForFinished();
+            jobFinished();
+            continue;
+        }
+        if (pictureCurrent()) break;
+        dirty_ = true;
+        scheduleRender();
+    }
     return cache_;
 }
 
 void StructureView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (gesture_ && cacheValid_) {
-        // Scaling the last sharp picture keeps a gesture step cheap on a large model.
+    if (cache_.isNull()) {
+        painter.fillRect(event->rect(), kPanelColour);
+        return;
+    }
+    const QSizeF cached = QSizeF(cache_.size()) / cache_.devicePixelRatio();
+    if (cached != QSizeF(size())) {
+        // A gesture, or a picture still being drawn: the last one, scaled to the area.
         painter.fillRect(event->rect(), kPanelColour);
         painter.drawImage(rect(), cache_);
         return;
     }
-    ensurePicture();
     painter.drawImage(event->rect(), cache_,
                       QRectF(QPointF(event->rect().topLeft()) * cache_.devicePixelRatio(),
                              QSizeF(event->rect().size()) * cache_.devicePixelRatio()));
 }
 
 void StructureView::resizeEvent(QResizeEvent*) {
-    if (!gesture_) cacheValid_ = false;
+    cacheValid_ = false;
+    if (!gesture_) invalidate();
 }
 
 void StructureView::mouseMoveEvent(QMouseEvent* event) {

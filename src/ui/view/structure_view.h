@@ -1,12 +1,16 @@
 #pragma once
-// The drawing area: shows the picture of the model from a cached image, drawn once through the
-// drawing adapter. While a zoom gesture lasts the cached image is scaled; when it ends the
-// picture is drawn sharply at the new size. A change of the selection repaints only the
-// rectangle of the joints and members whose selection changed.
+// The drawing area: shows the picture of the model from a cached image. The picture is drawn
+// through the drawing adapter on a worker thread, from copies of the model and the view, so a
+// large frame never stalls the window; until it is ready the last picture is shown, scaled to
+// the area. While a zoom gesture lasts the cached image is scaled; when it ends the picture is
+// drawn sharply at the new size. A change of the selection repaints only the rectangle of the
+// joints and members whose selection changed.
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "ui/view/draw_adapter.h"
 
@@ -28,9 +32,14 @@ public:
     /// Ends a gesture at once (tests, and before a grab of the final picture).
     void finishGesture();
 
+    ~StructureView() override;
+
     const DrawFrame& frame() const { return frame_; }
-    /// The cached picture, drawn at the current size if needed.
+    /// The picture of the current model and view at the current size, waiting for its drawing
+    /// when it is not ready yet.
     const QImage& picture();
+    /// Whether the shown picture is that of the current model, view and size.
+    bool pictureCurrent() const;
     /// Milliseconds of quiet after which a gesture counts as ended.
     void setGestureDelay(int ms) { gestureEnd_.setInterval(ms); }
     /// "HandMove": the left button drags the drawing as the middle button does.
@@ -53,12 +62,17 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void ensurePicture();
+    struct RenderJob;
+    void scheduleRender();
+    void startJob(QRect clip);
+    void jobFinished();
 
     ProjectDocument& document_;
     const TCrtez& view_;
     QImage cache_;
-    bool cacheValid_ = false;
+    bool cacheValid_ = false;  // cache_ shows the current model, view and size
+    bool dirty_ = true;        // a full drawing is due
+    QFutureWatcher<std::shared_ptr<RenderJob>> watcher_;
     bool gesture_ = false;
     QTimer gestureEnd_;
     DrawFrame frame_;
