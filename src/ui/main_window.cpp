@@ -87,6 +87,8 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
             CoordinateText(parts_.area->frame(), document_->model(), pos, tools_->snapping()));
     });
     connect(area, &StructureView::leftPressed, tools_, &ToolActions::click);
+    connect(area, &StructureView::rightReleased, this,
+            [this](QPoint pos) { draw_->popupAt(parts_.area->mapToGlobal(pos)); });
     connect(area, &StructureView::wheelZoom, this,
             [this](int direction, QPoint pos) { draw_->zoomStep(direction, pos); });
     connect(area, &StructureView::panBy, parts_.panel, &DrawingPanel::moveArea);

@@ -13,6 +13,7 @@
 
 #include "model/editing.h"
 #include "test_registry.h"
+#include "ui/actions/draw_actions.h"
 #include "ui/services/screen_picture.h"
 #include "ui/view/drawing_panel.h"
 #include "ui/view/status_panel.h"
@@ -186,6 +187,36 @@ private slots:
         const QPoint start = area->pos();
         f.key(Qt::Key_Right);
         QCOMPARE(area->pos(), start + QPoint(10, 0));
+    }
+
+    void rightClickPopupsFollowTheToolAndThePicture() {
+        WindowFixture f;
+        QVERIFY(f.window->openStartupFile(QString::fromStdString(Example("portal-frame.vmr"))));
+        ui::DrawActions& draw = f.window->drawActions();
+        QVERIFY(!draw.popupAt(QPoint(10, 10)));  // the structure's popup is the editor's
+        f.key(Qt::Key_Return);
+        f.waitForRun();
+        struct Case {
+            Qt::Key key;
+            bool valuesEnabled;
+        };
+        for (const Case c :
+             {Case{Qt::Key_M, true}, Case{Qt::Key_D, true}, Case{Qt::Key_R, false}}) {
+            f.key(c.key);
+            QMenu* popup = draw.popupAt(QPoint(10, 10));
+            QVERIFY(popup);
+            QCOMPARE(popup->objectName(), QStringLiteral("PopUpNacrtajK"));
+            QAction* values = popup->findChild<QAction*>(QStringLiteral("mnuPopupNumVal"));
+            QCOMPARE(values->isEnabled(), c.valuesEnabled);
+            QCOMPARE(values->isChecked(), bool(f.window->view().crtPrikaz & kShowValues));
+            popup->close();
+        }
+        f.action("actZoomHandMove")->trigger();
+        QMenu* pan = draw.popupAt(QPoint(10, 10));
+        QCOMPARE(pan->objectName(), QStringLiteral("PanPopUp"));
+        pan->findChild<QAction*>(QStringLiteral("mnuPanExit"))->trigger();
+        pan->close();
+        QVERIFY(!f.action("actZoomHandMove")->isChecked());
     }
 
     void theLoadOrdinateStepIsAnUndoableEditTheOthersAreNot() {

@@ -101,8 +101,37 @@ DrawActions::DrawActions(WindowParts& parts, QObject* parent) : QObject(parent),
     });
     connect(ordinateMinus, &QAction::triggered, this, [this] { ordinateStep(-1); });
     connect(ordinatePlus, &QAction::triggered, this, [this] { ordinateStep(1); });
+    panPopup_ = new QMenu(parts_.window);
+    panPopup_->setObjectName(QStringLiteral("PanPopUp"));
+    panExit_ = panPopup_->addAction(tr("Exit"));
+    panExit_->setObjectName(QStringLiteral("mnuPanExit"));
+    connect(panExit_, &QAction::triggered, handMove, &QAction::trigger);
+    panPopup_->addAction(zoomAll);
+    picturePopup_ = new QMenu(parts_.window);
+    picturePopup_->setObjectName(QStringLiteral("PopUpNacrtajK"));
+    popupStructure_ = picturePopup_->addAction(tr("Structure"));
+    popupStructure_->setObjectName(QStringLiteral("mnuPopupStructure"));
+    connect(popupStructure_, &QAction::triggered, structure, &QAction::trigger);
+    popupValues_ = picturePopup_->addAction(tr("Show Numerical Values"));
+    popupValues_->setObjectName(QStringLiteral("mnuPopupNumVal"));
+    popupValues_->setCheckable(true);
+    connect(popupValues_, &QAction::triggered, numValues, &QAction::trigger);
+
     syncOptionChecks();
     updateState();
+}
+
+QMenu* DrawActions::popupAt(QPoint global) {
+    if (handMove->isChecked()) {
+        panPopup_->popup(global);
+        return panPopup_;
+    }
+    const TIndexCrteza picture = parts_.view->IndexCrteza;
+    if (picture == icKonstr) return nullptr;
+    popupValues_->setChecked(parts_.view->crtPrikaz & kShowValues);
+    popupValues_->setEnabled(picture >= icMomenat && picture <= icDefLinija);
+    picturePopup_->popup(global);
+    return picturePopup_;
 }
 
 QAction* DrawActions::pictureAction(TIndexCrteza picture) const {

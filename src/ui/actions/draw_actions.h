@@ -3,6 +3,7 @@
 // and ordinate steps, and the Settings and Define Grid dialogs.
 
 #include <QActionGroup>
+#include <QMenu>
 #include <QObject>
 #include <cstdint>
 
@@ -35,6 +36,10 @@ public:
     /// Opens the dialogs (window-modal, without a nested event loop); returned for tests.
     QDialog* openSettings();
     QDialog* openDefineGrid();
+    /// The popup of a right-button release on the drawing area (at `global`): the pan popup
+    /// while "HandMove" is on, the picture popup on a result picture; nullptr on the structure,
+    /// whose popup belongs to the mouse editing.
+    QMenu* popupAt(QPoint global);
 
 private:
     QAction* pictureAction(TIndexCrteza picture) const;
@@ -42,6 +47,9 @@ private:
 
     WindowParts& parts_;
     QActionGroup* pictures_;
+    QMenu* panPopup_ = nullptr;      // "Exit" (HandMove off), "Zoom All"
+    QMenu* picturePopup_ = nullptr;  // "Structure", "Show Numerical Values"
+    QAction *panExit_ = nullptr, *popupStructure_ = nullptr, *popupValues_ = nullptr;
 };
 
 }  // namespace vamora::ui

@@ -13,9 +13,8 @@ QString AboutDialog::Text() {
                "<h3>Vamora %1</h3>"
                "<p>Linear-elastic analysis of plane frames: static analysis, modal analysis "
                "and time history.</p>"
-               "<p>Licence: GNU General Public License, version 3 or later. This program comes "
-               "with no warranty.</p>")
-        .arg(QString::fromLatin1(kVersion));
+               "<p>%2 This program comes with no warranty.</p>")
+        .arg(QString::fromLatin1(kVersion), QString::fromLatin1(kLicence));
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {

@@ -192,6 +192,10 @@ void StructureView::mousePressEvent(QMouseEvent* event) {
 }
 
 void StructureView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        emit rightReleased(event->position().toPoint());
+        return;
+    }
     if ((event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) && panning_) {
         panning_ = false;
         unsetCursor();

@@ -48,6 +48,7 @@ public:
 signals:
     void pointerMoved(QPoint pos);
     void leftPressed(QPoint pos, Qt::KeyboardModifiers modifiers);
+    void rightReleased(QPoint pos);
     void wheelZoom(int direction, QPoint pos);
     void panBy(QPoint delta);
     void zoomAllRequested();
