@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include "model/editing.h"
 #include "test_registry.h"
 #include "ui/actions/draw_actions.h"
+#include "ui/dialogs/export_dialog.h"
 #include "ui/services/screen_picture.h"
 #include "ui/view/drawing_panel.h"
 #include "ui/view/status_panel.h"
@@ -86,6 +88,37 @@ private slots:
             for (int x = 0; x < png.width(); x += 2)
                 if (qGray(png.pixel(x, y)) < 64) ++dark;
         QVERIFY(dark > 100);
+    }
+
+    void exportPictureWritesTheRequestedSizeInTheChosenFormat() {
+        QTemporaryDir dir;
+        WindowFixture f;
+        QVERIFY(f.window->openStartupFile(QString::fromStdString(Example("portal-frame.vmr"))));
+        struct Case {
+            const char* name;
+            int w, h;
+        };
+        for (const Case c : {Case{"pic.png", 320, 200}, Case{"pic.svg", 640, 480}}) {
+            auto* dialog =
+                qobject_cast<ui::ExportDialog*>(f.window->fileActions().openExportPicture());
+            QVERIFY(dialog);
+            dialog->pictureWidth->setValue(c.w);
+            dialog->pictureHeight->setValue(c.h);
+            const QString path = dir.filePath(QString::fromLatin1(c.name));
+            f.chooserAnswers = {path.toStdString()};
+            dialog->accept();
+            QVERIFY(QFileInfo::exists(path));
+            if (path.endsWith(QLatin1String(".png"))) {
+                QCOMPARE(QImage(path).size(), QSize(c.w, c.h));
+            } else {
+                QFile svg(path);
+                QVERIFY(svg.open(QIODevice::ReadOnly));
+                const QByteArray text = svg.readAll();
+                QVERIFY(text.contains("viewBox=\"0 0 640 480\""));
+            }
+        }
+        QVERIFY(f.messages.entries.empty());
+        QVERIFY(!f.doc().modified());
     }
 
     void captionsFollowThePicture() {
