@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <QWheelEvent>
 #include <QtConcurrent/QtConcurrent>
 #include <algorithm>
@@ -20,6 +21,14 @@ std::vector<int> Changed(std::vector<int> a, std::vector<int> b) {
     std::vector<int> out;
     std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
     return out;
+}
+
+// Pictures are drawn one at a time on a thread of their own, so a long analysis on the shared
+// pool never delays them (nor they it).
+QThreadPool& RenderPool() {
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    return pool;
 }
 
 }  // namespace
@@ -96,7 +105,7 @@ void StructureView::startJob(QRect clip) {
         job->image = cache_;
         job->image.detach();
     }
-    watcher_.setFuture(QtConcurrent::run([job] {
+    watcher_.setFuture(QtConcurrent::run(&RenderPool(), [job] {
         job->frame = PaintScreen(job->image, *job->model, job->view, job->clip);
         job->model.reset();
         return job;
