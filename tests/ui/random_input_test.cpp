@@ -1,0 +1,164 @@
+// Random clicks, drags, wheel steps, keys and actions on the window, with message boxes and
+// file dialogs answered at random from a fixed seed: the window survives them, and the project
+// still saves and reopens byte for byte.
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QWheelEvent>
+#include <random>
+
+#include "model/editing.h"
+#include "test_registry.h"
+#include "ui/actions/help_actions.h"
+#include "window_fixture.h"
+
+namespace vamora::uitest {
+
+namespace {
+
+// Answers every question at random.
+class RandomMessages : public RecordingMessages {
+public:
+    explicit RandomMessages(std::mt19937& rng) : rng_(rng) {}
+    bool askYesNo(const std::string& text) override {
+        RecordingMessages::askYesNo(text);
+        return rng_() % 2 == 0;
+    }
+    Answer askYesNoCancel(const std::string& text) override {
+        RecordingMessages::askYesNoCancel(text);
+        return static_cast<Answer>(rng_() % 3);
+    }
+
+private:
+    std::mt19937& rng_;
+};
+
+}  // namespace
+
+class RandomInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void randomInputEndsWithAProjectThatSavesAndReopensUnchanged() {
+        std::mt19937 rng(20261212);
+        QTemporaryDir dir;
+        RandomMessages messages(rng);
+        MemorySettings settings;
+        settings.writeString("ProgramDataDir", dir.path().toStdString() + "/");
+        // Every file the dialogs may name lies in the temporary folder: copies of two examples
+        // and a new name.
+        std::vector<std::string> files;
+        for (const char* name : {"portal-frame.vmr", "simple-beam.vmr"}) {
+            const QString copy = dir.filePath(QString::fromLatin1(name));
+            QVERIFY(QFile::copy(QString::fromStdString(Example(name)), copy));
+            QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            files.push_back(copy.toStdString());
+        }
+        files.push_back(dir.filePath(QStringLiteral("saved.vmr")).toStdString());
+        ui::WindowServices services;
+        services.messages = &messages;
+        services.settings = &settings;
+        services.chooseFile = [&](const FileDialogRequest&) -> std::optional<std::string> {
+            if (rng() % 3 == 0) return std::nullopt;
+            return files[rng() % files.size()];
+        };
+        ui::MainWindow window(services);
+        window.resize(900, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.openStartupFile(QString::fromStdString(files[0])));
+
+        const std::vector<Qt::Key> keys = {
+            Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete, Qt::Key_A,     Qt::Key_C,
+            Qt::Key_D,      Qt::Key_E,      Qt::Key_F,      Qt::Key_G,     Qt::Key_H,
+            Qt::Key_I,      Qt::Key_J,      Qt::Key_L,      Qt::Key_M,     Qt::Key_N,
+            Qt::Key_P,      Qt::Key_R,      Qt::Key_S,      Qt::Key_T,     Qt::Key_W,
+            Qt::Key_Left,   Qt::Key_Right,  Qt::Key_Plus,   Qt::Key_Minus, Qt::Key_Up,
+            Qt::Key_Down,   Qt::Key_Z,      Qt::Key_Y};
+        const std::vector<Qt::KeyboardModifiers> modifiers = {
+            Qt::NoModifier,
+            Qt::NoModifier,
+            Qt::NoModifier,
+            Qt::ShiftModifier,
+            Qt::ControlModifier,
+            Qt::KeypadModifier,
+            Qt::ControlModifier | Qt::KeypadModifier};
+        std::vector<QAction*> actions;
+        for (QAction* a : window.findChildren<QAction*>()) {
+            const QString n = a->objectName();
+            if (n.isEmpty() || n == QLatin1String("actFileExit")) continue;
+            actions.push_back(a);
+        }
+        ui::StructureView* area = window.parts().area;
+        auto randomPoint = [&] {
+            return QPoint(int(rng() % std::max(1, area->width())),
+                          int(rng() % std::max(1, area->height())));
+        };
+
+        for (int step = 0; step < 3000; ++step) {
+            switch (rng() % 8) {
+                case 0:
+                case 1:
+                    QTest::mouseClick(area, Qt::LeftButton, {}, randomPoint());
+                    break;
+                case 2: {
+                    const Qt::MouseButton b = rng() % 2 ? Qt::LeftButton : Qt::MiddleButton;
+                    QTest::mousePress(area, b, {}, randomPoint());
+                    QTest::mouseMove(area, randomPoint());
+                    QTest::mouseRelease(area, b, {}, randomPoint());
+                    break;
+                }
+                case 3: {
+                    const QPointF at = randomPoint();
+                    QWheelEvent wheel(at, area->mapToGlobal(at), QPoint(),
+                                      QPoint(0, rng() % 2 ? 120 : -120), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(area, &wheel);
+                    break;
+                }
+                case 4:
+                case 5:
+                    QTest::keyClick(&window, keys[rng() % keys.size()],
+                                    modifiers[rng() % modifiers.size()]);
+                    break;
+                case 6: {
+                    QAction* a = actions[rng() % actions.size()];
+                    if (a->isEnabled()) a->trigger();
+                    break;
+                }
+                case 7:
+                    // Dialogs and the help window opened on the way are accepted or dismissed.
+                    for (QDialog* d : window.findChildren<QDialog*>())
+                        if (d->isVisible()) rng() % 2 ? d->accept() : d->reject();
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (w != &window && w->isVisible() && !qobject_cast<QMenu*>(w)) w->close();
+                    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+                    QCoreApplication::processEvents();
+                    break;
+            }
+        }
+        window.runner().waitForFinished();
+        for (QDialog* d : window.findChildren<QDialog*>())
+            d->reject();
+
+        const std::string target = dir.filePath(QStringLiteral("final.vmr")).toStdString();
+        const std::vector<std::uint8_t> bytes = SerializeProject(window.document().model());
+        QVERIFY(!WriteProject(window.document().model(), target));
+        RecordingMessages quiet;
+        MemorySettings other;
+        other.writeString("ProgramDataDir", dir.path().toStdString() + "/");
+        ui::MainWindow reopened(ui::WindowServices{&quiet, &other, {}});
+        QVERIFY(reopened.openStartupFile(QString::fromStdString(target)));
+        QVERIFY(SerializeProject(reopened.document().model()) == bytes);
+        QVERIFY(window.document().model().CountersConsistent());
+    }
+};
+
+VAMORA_REGISTER_UI_TEST(RandomInputTest)
+
+}  // namespace vamora::uitest
+
+#include "random_input_test.moc"
