@@ -17,6 +17,8 @@
 #include "analysis/scale_factors.h"
 #include "analysis/static_run.h"
 #include "frame_generator.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "run_collector.h"
 #include "ui/view/draw_adapter.h"
 

@@ -4,7 +4,8 @@
 #include <QTest>
 
 #include "files/recent_files.h"
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/joints_members.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 

@@ -10,7 +10,9 @@
 #include <QWheelEvent>
 #include <random>
 
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/joints_members.h"
+#include "model/recording_messages.h"
 #include "test_registry.h"
 #include "ui/actions/help_actions.h"
 #include "window_fixture.h"

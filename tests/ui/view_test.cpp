@@ -12,7 +12,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/joints_members.h"
 #include "test_registry.h"
 #include "ui/actions/draw_actions.h"
 #include "ui/dialogs/export_dialog.h"

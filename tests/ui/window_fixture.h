@@ -11,8 +11,12 @@
 #include <string>
 
 #include "draw/draw_structure.h"
+#include "files/file_io.h"
 #include "files/project_file.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
 #include "model/messages.h"
+#include "model/recording_messages.h"
 #include "model/settings.h"
 #include "ui/actions/draw_actions.h"
 #include "ui/actions/file_actions.h"
@@ -89,15 +93,11 @@ inline QImage ReferencePicture(const TModel& model, const TCrtez& view, QSize si
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(160, 160, 164));
     QPainter painter(&image);
-    TModel m = model;
-    TCrtez v = view;
     DrawParams p;
     p.W = size.width();
     p.H = size.height();
     p.print = false;
-    p.s = 1;
-    p.f = 1;
-    DrawStructure(painter, m, v, p);
+    DrawStructure(painter, model, view, p);
     return image;
 }
 

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "model/recording_messages.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 

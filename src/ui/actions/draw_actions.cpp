@@ -197,7 +197,7 @@ void DrawActions::zoomStep(int direction, std::optional<QPoint> anchor) {
     StructureView* area = parts_.area;
     std::optional<QSize> next;
     parts_.document->changeDisplayState([&](TModel& m) {
-        next = ZoomStepSize(*parts_.view, m.Sistem, direction, area->size(), parts_.panel->size());
+        next = ZoomStepSize(*parts_.view, m, direction, area->size(), parts_.panel->size());
     });
     if (!next) return;
     const QPoint at = anchor.value_or(parts_.panel->rect().center() - area->pos());
@@ -211,12 +211,12 @@ void DrawActions::ordinateStep(int direction) {
         parts_.document->apply(
             direction > 0 ? tr("Increase Load Ordinates") : tr("Decrease Load Ordinates"),
             std::nullopt, [view, direction](TModel& m, Messages&) {
-                ApplyOrdinateStep(view, m.Sistem, direction);
+                ApplyOrdinateStep(view, m, direction);
                 return true;
             });
     } else {
         parts_.document->changeDisplayState(
-            [&view, direction](TModel& m) { ApplyOrdinateStep(view, m.Sistem, direction); });
+            [&view, direction](TModel& m) { ApplyOrdinateStep(view, m, direction); });
     }
     parts_.repaint();
 }

@@ -1,6 +1,7 @@
 #include "ui/actions/tool_actions.h"
 
-#include "model/editing.h"
+#include "model/collections.h"
+#include "model/joints_members.h"
 #include "model/structure_edits.h"
 #include "ui/actions/action_factory.h"
 #include "ui/document/project_document.h"

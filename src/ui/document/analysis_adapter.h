@@ -4,6 +4,7 @@
 
 #include "model/messages.h"
 #include "model/model.h"
+#include "model/progress.h"
 
 namespace vamora::ui {
 

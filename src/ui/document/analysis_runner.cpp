@@ -2,6 +2,7 @@
 
 #include <QtConcurrent/QtConcurrent>
 
+#include "model/recording_messages.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {

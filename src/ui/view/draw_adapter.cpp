@@ -4,42 +4,34 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/member_results.h"
-#include "analysis/scale_factors.h"
-#include "draw/diagrams.h"
-#include "draw/draw_structure.h"
+#include "analysis/dynamic_step_points.h"
+#include "draw/diagram_scales.h"
 #include "draw/picture_export.h"
+#include "files/file_io.h"
+#include "model/drawing_scales.h"
 
 namespace vamora::ui {
 
 namespace {
-
-// Today's drawing writes the screen positions of joints and members (their hit-test geometry)
-// into the model while it paints, and the fit into the view it is given. The window treats
-// both as read-only: it draws a copy of the view, and the positions are no part of the saved
-// project or of the results. This is the only place that relies on that.
-TModel& Drawable(const TModel& model) {
-    return const_cast<TModel&>(model);
-}
 
 DrawParams ScreenParams(QSize size) {
     DrawParams p;
     p.W = size.width();
     p.H = size.height();
     p.print = false;
-    p.s = 1;
-    p.f = 1;
     return p;
 }
 
-void CollectGeometry(const TModel& model, DrawFrame& frame) {
-    frame.jointBoxes.clear();
+// The window's frame from the drawing's: hit-test geometry in the window's own types.
+void AdoptFrame(vamora::DrawFrame core, DrawFrame& frame) {
+    frame.title = QString::fromStdString(core.title);
+    frame.valid = core.fit.valid;
+    frame.jointBoxes = core.jointBoxes;
     frame.memberEnds.clear();
-    for (const TCvor& c : model.Konstrukcija.Cvor)
-        frame.jointBoxes.emplace_back(QPoint(c.Poz.Left, c.Poz.Top),
-                                      QPoint(c.Poz.Right, c.Poz.Bottom));
-    for (const TStap& s : model.Konstrukcija.Stap)
-        frame.memberEnds.emplace_back(QPoint(s.Poz.XA, s.Poz.YA), QPoint(s.Poz.XB, s.Poz.YB));
+    frame.memberEnds.reserve(core.memberEnds.size());
+    for (const QLine& l : core.memberEnds)
+        frame.memberEnds.emplace_back(l.p1(), l.p2());
+    frame.core = std::move(core);
 }
 
 }  // namespace
@@ -48,7 +40,7 @@ DrawFrame PaintScreen(QImage& image, const TModel& model, const TCrtez& view, QR
     DrawFrame frame;
     const double dpr = image.devicePixelRatio();
     frame.size = QSize(qRound(image.width() / dpr), qRound(image.height() / dpr));
-    frame.fitted = view;
+    frame.view = view;
     QPainter painter(&image);
     if (clip.isEmpty()) {
         painter.fillRect(QRect(QPoint(0, 0), frame.size), kPanelColour);
@@ -56,11 +48,8 @@ DrawFrame PaintScreen(QImage& image, const TModel& model, const TCrtez& view, QR
         painter.setClipRect(clip);
         painter.fillRect(clip, kPanelColour);
     }
-    frame.title = QString::fromStdString(
-        DrawStructure(painter, Drawable(model), frame.fitted, ScreenParams(frame.size)));
+    AdoptFrame(DrawStructure(painter, model, view, ScreenParams(frame.size)), frame);
     painter.end();
-    frame.valid = frame.fitted.HasTransform || frame.fitted.Mreza;
-    CollectGeometry(model, frame);
     return frame;
 }
 
@@ -76,43 +65,45 @@ QImage RenderScreen(const TModel& model, const TCrtez& view, QSize size, double 
 }
 
 void PaintPicture(QPainter& painter, const TModel& model, const TCrtez& view, int W, int H) {
-    TCrtez c = view;
     DrawParams p;
     p.W = W;
     p.H = H;
     p.print = true;
-    p.s = 1;
-    p.f = 1;
     painter.fillRect(QRect(0, 0, W, H), Qt::white);
-    DrawStructure(painter, Drawable(model), c, p);
+    DrawStructure(painter, model, view, p);
 }
 
 QImage RenderPicture(const TModel& model, const TCrtez& view, int W, int H) {
-    TCrtez c = view;
-    return RenderImage(Drawable(model), c, W, H);
+    return RenderImage(model, view, W, H);
 }
 
 bool WritePictureFile(const QString& path, const TModel& model, const TCrtez& view, int W, int H,
                       QString& error) {
-    TCrtez c = view;
     std::string e;
-    const bool ok = WritePicture(path.toStdString(), Drawable(model), c, W, H, e);
+    std::vector<std::uint8_t> bytes;
+    const std::string file = path.toStdString();
+    bool ok = EncodePicture(file, model, view, W, H, bytes, e);
+    if (ok)
+        if (auto failed = WriteFileAtomically(file, bytes)) {
+            e = *failed;
+            ok = false;
+        }
     error = QString::fromStdString(e);
     return ok;
 }
 
-std::optional<QPointF> WorldAt(const DrawFrame& frame, const TModel& model, QPoint px, bool snap) {
+std::optional<QPointF> WorldAt(const DrawFrame& frame, const TModel& /*model*/, QPoint px,
+                               bool snap) {
     if (!frame.valid) return std::nullopt;
-    auto p = ScreenToWorld(frame.fitted, model, frame.size.width(), frame.size.height(), px.x(),
-                           px.y(), snap);
+    auto p = ScreenToWorld(frame.view, frame.core.fit, px.x(), px.y(), snap);
     if (!p) return std::nullopt;
     return QPointF(p->first, p->second);
 }
 
-QString CoordinateText(const DrawFrame& frame, const TModel& model, QPoint px, bool snap) {
+QString CoordinateText(const DrawFrame& frame, const TModel& /*model*/, QPoint px, bool snap) {
     if (!frame.valid) return {};
-    return QString::fromStdString(CoordinateStatusText(frame.fitted, model, frame.size.width(),
-                                                       frame.size.height(), px.x(), px.y(), snap));
+    return QString::fromStdString(
+        CoordinateStatusText(frame.view, frame.core, px.x(), px.y(), snap));
 }
 
 int JointAt(const DrawFrame& frame, QPoint px) {
@@ -156,37 +147,43 @@ QRect SelectionArea(const DrawFrame& frame, const std::vector<int>& joints,
     return area;
 }
 
-std::optional<QSize> ZoomStepSize(const TCrtez& view, TSistem& sistem, int direction, QSize area,
+std::optional<QSize> ZoomStepSize(const TCrtez& view, TModel& model, int direction, QSize area,
                                   QSize panel) {
-    auto s = ZoomStep(view, sistem, direction, area.width(), area.height(), panel.width(),
-                      panel.height());
-    if (!s) return std::nullopt;
-    return QSize(s->first, s->second);
+    const auto step = ZoomStep(view, model.Sistem, direction, area.width(), area.height(),
+                               panel.width(), panel.height());
+    if (!step) return std::nullopt;
+    SetDiagramScales(model, step->scales);
+    return QSize(step->width, step->height);
 }
 
 bool OrdinateStepChangesProject(const TCrtez& view) {
     return view.IndexCrteza == icKonstr;
 }
 
-void ApplyOrdinateStep(const TCrtez& view, TSistem& sistem, int direction) {
-    OrdinateStep(view, sistem, direction);
+void ApplyOrdinateStep(const TCrtez& view, TModel& model, int direction) {
+    const DrawingScales scales = OrdinateStep(view, model.Sistem, direction);
+    SetDiagramScales(model, scales.diagrams);
+    if (scales.loads != model.Sistem.KKontOpt) SetLoadDrawingScale(model, scales.loads);
 }
 
 void ResultScales(TModel& model, const TCrtez& view) {
-    if (view.DinamickeTacke)
-        DiagramScaleFactors(model, model.DinTacke, 0);
-    else
-        DiagramScaleFactors(model, model.Tacke, view.Kombinacija);
+    const auto scales = view.DinamickeTacke
+                            ? ResultDiagramScales(model, model.DinTacke, 0)
+                            : ResultDiagramScales(model, model.Tacke, view.Kombinacija);
+    if (scales) SetDiagramScales(model, *scales);
 }
 
 void ModeScale(TModel& model, const TCrtez& view) {
-    if (model.ModalResults) model.Sistem.KMod = ModeShapeScale(model, view.Mode);
+    if (!model.ModalResults) return;
+    DiagramScales scales = DiagramScalesOf(model.Sistem);
+    scales.mode = ModeShapeScale(model, view.Mode);
+    SetDiagramScales(model, scales);
 }
 
 bool DynamicStepPoints(TModel& model, int step, Messages& messages) {
-    for (int i = 0; i < static_cast<int>(model.Konstrukcija.Stap.size()); ++i)
-        if (DynamicDiagramPoints(model, i, step, messages) != MemberResult::Ok) return false;
-    return true;
+    auto points = DynamicPointsAt(model, step, messages);
+    model.DinTacke = std::move(points.table);
+    return points.complete;
 }
 
 }  // namespace vamora::ui

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "draw/draw_structure.h"
 #include "draw/view.h"
 #include "model/messages.h"
 #include "model/model.h"
@@ -26,7 +27,8 @@ inline const QColor kPanelColour{160, 160, 164};
 struct DrawFrame {
     bool valid = false;             // a picture was drawn (the transform below may be used)
     QString title;                  // title of the result picture ("" for the structure)
-    TCrtez fitted;                  // the view with the fit of this paint
+    TCrtez view;                    // the view this paint showed (grid spacing for snapping)
+    vamora::DrawFrame core;         // the drawing's own frame: its fit, for the inverse transform
     QSize size;                     // drawing-area size of the paint, logical pixels
     std::vector<QRect> jointBoxes;  // per joint, canvas pixels
     std::vector<std::pair<QPoint, QPoint>> memberEnds;  // per member, canvas pixels
@@ -63,13 +65,13 @@ QRect SelectionArea(const DrawFrame& frame, const std::vector<int>& joints,
                     const std::vector<int>& members);
 
 /// New drawing-area size of a zoom step (nullopt: nothing changes); on a change the diagram
-/// scales in `sistem` are multiplied by the step's factor.
-std::optional<QSize> ZoomStepSize(const TCrtez& view, TSistem& sistem, int direction, QSize area,
+/// scales of `model` are multiplied by the step's factor.
+std::optional<QSize> ZoomStepSize(const TCrtez& view, TModel& model, int direction, QSize area,
                                   QSize panel);
 /// Ordinate step of the shown picture. Returns true when it changed the load drawing scale,
 /// a value of the saved project (the caller makes that an undoable edit).
 bool OrdinateStepChangesProject(const TCrtez& view);
-void ApplyOrdinateStep(const TCrtez& view, TSistem& sistem, int direction);
+void ApplyOrdinateStep(const TCrtez& view, TModel& model, int direction);
 /// Diagram scales for the shown result (static or dynamic table, result index of the view).
 void ResultScales(TModel& model, const TCrtez& view);
 /// Mode-shape scale of the view's mode.
