@@ -87,8 +87,10 @@ std::int32_t SparseLdlt::NegativePivots() const {
 // The substitutions are the modal analysis's inner loop (every pass streams the factor once
 // for the whole block): where the processor has AVX2 a second version of this function, built
 // for it, takes four columns per instruction instead of two. Both round every operation alike
-// (no fused multiply-add is formed), so the results do not depend on the processor.
-#if defined(__x86_64__) && defined(__ELF__)
+// (no fused multiply-add is formed), so the results do not depend on the processor. The
+// sanitizer and fuzzing builds (clang's instrumentation cannot link the run-time dispatch) keep
+// the one portable version.
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 #define VAMORA_AVX2_CLONE __attribute__((target_clones("avx2", "default")))
 #else
 #define VAMORA_AVX2_CLONE
