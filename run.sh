@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs, builds and starts Vamora. Without a display (or before the window exists) it
-# analyses the bundled examples in batch and writes their results to out/.
+# Installs, builds and starts Vamora (the window, with the bundled portal frame). Without a
+# display it analyses the bundled examples in batch and writes their results to out/.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -8,6 +8,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/app/gui/vamora ]; then
+  # The window, with the bundled portal frame unless a project is named.
+  if [ $# -eq 0 ]; then set -- examples/portal-frame.vmr; fi
   exec build/app/gui/vamora "$@"
 fi
 
