@@ -13,6 +13,8 @@
 
 #include "analysis/analysis_runs.h"
 #include "frame_generator.h"
+#include "model/counting_progress.h"
+#include "model/recording_messages.h"
 #include "run_collector.h"
 
 namespace vamora::bench {

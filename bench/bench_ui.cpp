@@ -14,8 +14,7 @@
 #include <map>
 #include <string>
 
-#include "analysis/scale_factors.h"
-#include "analysis/static_run.h"
+#include "analysis/analysis_runs.h"
 #include "frame_generator.h"
 #include "model/counting_progress.h"
 #include "model/recording_messages.h"
@@ -46,12 +45,9 @@ Scene& AnalysedScene(int n) {
     s.model = GenerateFrame(o);
     RecordingMessages msg;
     CountingProgress progress;
-    if (StaticAnalysis(s.model, msg, progress)) {
-        s.model.Sistem.ProracunatSistem = true;
-        DiagramScaleFactors(s.model, s.model.Tacke, 0);
-    }
     s.view.Mreza = false;
     s.view.IndexCrteza = icMomenat;
+    if (Run(s.model, AnalysisKind::Static, msg, progress)) ui::ResultScales(s.model, s.view);
     s.cache = ui::RenderScreen(s.model, s.view, QSize(kW, kH), 1.0, &s.frame);
     return scenes.emplace(n, std::move(s)).first->second;
 }
@@ -77,9 +73,10 @@ void ZoomGestureStep(benchmark::State& state) {
     int direction = 1;
     QSize area(kW, kH);
     for (auto _ : state) {
-        TSistem sistem = s.model.Sistem;
-        auto next = ui::ZoomStepSize(s.view, sistem, direction, area, QSize(kW, kH));
-        if (next) area = *next;
+        // The zoom computation the window makes (its scales go to the model through a setter).
+        const auto next =
+            ZoomStep(s.view, s.model.Sistem, direction, area.width(), area.height(), kW, kH);
+        if (next) area = QSize(next->width, next->height);
         direction = area.width() > 4 * kW ? -1 : area.width() <= kW ? 1 : direction;
         QPainter p(&screen);
         p.fillRect(screen.rect(), ui::kPanelColour);
