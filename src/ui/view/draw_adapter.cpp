@@ -100,10 +100,15 @@ std::optional<QPointF> WorldAt(const DrawFrame& frame, const TModel& /*model*/, 
     return QPointF(p->first, p->second);
 }
 
-QString CoordinateText(const DrawFrame& frame, const TModel& /*model*/, QPoint px, bool snap) {
+QString CoordinateText(const DrawFrame& frame, const TModel& model, QPoint px, bool snap) {
     if (!frame.valid) return {};
-    return QString::fromStdString(
-        CoordinateStatusText(frame.view, frame.core, px.x(), px.y(), snap));
+    // The coordinates are shown in the units chosen now, which may have changed since the
+    // picture was drawn (the unit popup changes them before the next repaint).
+    // Only the fit and the units are needed: the hit-test geometry is not copied.
+    vamora::DrawFrame now;
+    now.fit = frame.core.fit;
+    now.lengthUnits = model.Sistem.Jedinice;
+    return QString::fromStdString(CoordinateStatusText(frame.view, now, px.x(), px.y(), snap));
 }
 
 int JointAt(const DrawFrame& frame, QPoint px) {
