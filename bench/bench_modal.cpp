@@ -42,24 +42,8 @@ TModel MassFrame(int n, bool shuffle) {
     o.storeys = o.bays = n;
     o.shuffle = shuffle;
     TModel m = GenerateFrame(o);
-    const int k = AddMasa(m);
-    m.Masa[static_cast<std::size_t>(k)].Mx = kFloorMass;
-    m.Masa[static_cast<std::size_t>(k)].My = kFloorMass;
-    for (auto& c : m.Konstrukcija.Cvor)
-        if (!(c.Rx && c.Ry && c.Rt)) c.PridruzeneMase.push_back(k);
-    m.Sistem.BrojModova = kModes;
-    // A ground motion of a few pulses (the time history's cost does not depend on its shape).
-    m.DinamickoOpterecenje.clear();
-    TDinamickoOpterecenje d;
-    d.Naziv = "Mass Mx";
-    for (int i = 0; i <= 40; ++i) {
-        d.Time.push_back(0.05 * i);
-        d.Value.push_back(3.0 * std::sin(0.9 * i));
-    }
-    m.DinamickoOpterecenje.push_back(d);
-    m.Sistem.BrojDinOpt = 1;
-    m.Sistem.DinLoadType = 1;
-    m.Sistem.TimeStep = 0.01;
+    // Floor masses and a ground motion of a few pulses; the step count is set per run.
+    AddFloorMassesAndGroundMotion(m, kFloorMass, kModes, m.Sistem.BrTimeStep);
     return m;
 }
 
@@ -379,11 +363,5 @@ public:
 }  // namespace vamora::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vamora::bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable();
-    benchmark::Shutdown();
-    return 0;
+    return vamora::bench::RunBenchmarksWithTable<vamora::bench::TableReporter>(argc, argv);
 }

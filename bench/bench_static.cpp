@@ -176,11 +176,5 @@ public:
 }  // namespace vamora::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    vamora::bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintTable();
-    benchmark::Shutdown();
-    return 0;
+    return vamora::bench::RunBenchmarksWithTable<vamora::bench::TableReporter>(argc, argv);
 }

@@ -40,4 +40,17 @@ public:
     }
 };
 
+/// The main of a benchmark executable: runs the benchmarks named on the command line through
+/// `Reporter` (a RunCollector with the executable's table) and prints its table.
+template <class Reporter>
+int RunBenchmarksWithTable(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable();
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace vamora::bench

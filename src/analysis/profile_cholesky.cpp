@@ -3,25 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/dot_product.h"
+
 namespace vamora {
-namespace {
-
-/// Dot product with four partial sums, so that the loop pipelines and vectorises.
-inline double Dot(const double* a, const double* b, std::int32_t n) {
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    std::int32_t k = 0;
-    for (; k + 4 <= n; k += 4) {
-        s0 += a[k] * b[k];
-        s1 += a[k + 1] * b[k + 1];
-        s2 += a[k + 2] * b[k + 2];
-        s3 += a[k + 3] * b[k + 3];
-    }
-    for (; k < n; ++k)
-        s0 += a[k] * b[k];
-    return (s0 + s1) + (s2 + s3);
-}
-
-}  // namespace
 
 FactorResult FactorizeProfile(ProfileMatrix& K, double minPivot, Progress* progress) {
     const std::int32_t n = K.Rows();

@@ -6,6 +6,8 @@
 #include "analysis/modal_matrix.h"
 #include "model/basic_types.h"
 
+#include "analysis/dot_product.h"
+
 namespace vamora {
 namespace {
 
@@ -17,23 +19,6 @@ struct Block {
     double* col(std::size_t c) { return v.data() + c * n; }
     const double* col(std::size_t c) const { return v.data() + c * n; }
 };
-
-/// a . b over n elements, in four interleaved partial sums: one running sum waits for each
-/// addition before the next, four keep the floating-point unit busy. The rounding is that of
-/// any other order of the same sum.
-double Dot(const double* a, const double* b, std::size_t n) {
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    std::size_t k = 0;
-    for (; k + 4 <= n; k += 4) {
-        s0 += a[k] * b[k];
-        s1 += a[k + 1] * b[k + 1];
-        s2 += a[k + 2] * b[k + 2];
-        s3 += a[k + 3] * b[k + 3];
-    }
-    for (; k < n; ++k)
-        s0 += a[k] * b[k];
-    return (s0 + s1) + (s2 + s3);
-}
 
 /// A^T B for two n x q blocks whose product is symmetric (X^T M X, and X^T K X = X^T Y for the
 /// solution X of K X = Y), each element summed in double precision: the upper triangle is
