@@ -126,7 +126,8 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* fileMenu = bar->addMenu(tr("&File"));
+    WindowMenus& menus = parts_.menus;
+    QMenu* fileMenu = menus.file = bar->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     fileMenu->addActions({file_->fileNew, file_->open, file_->save, file_->saveAs});
     fileMenu->addSeparator();
@@ -137,13 +138,13 @@ void MainWindow::buildMenus() {
     fileMenu->addSeparator();
     fileMenu->addAction(file_->exit);
 
-    QMenu* editMenu = bar->addMenu(tr("&Edit"));
+    QMenu* editMenu = menus.edit = bar->addMenu(tr("&Edit"));
     editMenu->setObjectName(QStringLiteral("mnuEdit"));
     editMenu->addActions({edit_->undo, edit_->redo});
     editMenu->addSeparator();
     editMenu->addActions({tools_->selectAll, tools_->clearSelection, tools_->deleteSelection});
 
-    QMenu* viewMenu = bar->addMenu(tr("&View"));
+    QMenu* viewMenu = menus.view = bar->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("mnuView"));
     QMenu* toolbars = viewMenu->addMenu(tr("Toolbars"));
     showStandard_ = MakeAction(this, "actPrikaziToolbarStandard", tr("Standard"),
@@ -162,7 +163,7 @@ void MainWindow::buildMenus() {
     viewMenu->addAction(showStatus_);
     connect(showStatus_, &QAction::toggled, parts_.status, &QWidget::setVisible);
 
-    QMenu* drawMenu = bar->addMenu(tr("&Draw"));
+    QMenu* drawMenu = menus.draw = bar->addMenu(tr("&Draw"));
     drawMenu->setObjectName(QStringLiteral("mnuDraw"));
     // "Switch Load/Mass View" has no menu entry of its own: it is the key W.
     drawMenu->addActions({draw_->structure, draw_->load, draw_->mass, draw_->types});
@@ -178,17 +179,20 @@ void MainWindow::buildMenus() {
     drawMenu->addSeparator();
     drawMenu->addAction(draw_->settings);
 
-    QMenu* structureMenu = bar->addMenu(tr("&Structure"));
+    QMenu* structureMenu = menus.structure = bar->addMenu(tr("&Structure"));
     structureMenu->setObjectName(QStringLiteral("mnuStructure"));
     structureMenu->addActions({tools_->pointer, tools_->joint, tools_->member, tools_->moveJoint});
     structureMenu->addSeparator();
     structureMenu->addAction(tools_->snap);
 
-    QMenu* analysisMenu = bar->addMenu(tr("&Analysis"));
+    menus.loadMass = bar->addMenu(tr("&Load/Mass"));
+    menus.loadMass->setObjectName(QStringLiteral("mnuLoadMass"));
+
+    QMenu* analysisMenu = menus.analysis = bar->addMenu(tr("&Analysis"));
     analysisMenu->setObjectName(QStringLiteral("mnuAnalysis"));
     analysisMenu->addActions({analysis_->staticAnalysis, analysis_->stop});
 
-    QMenu* helpMenu = bar->addMenu(tr("&Help"));
+    QMenu* helpMenu = menus.help = bar->addMenu(tr("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     helpMenu->addActions({help_->quickIntro, help_->about});
 }

@@ -4,6 +4,7 @@
 // so a family never reaches into the main window itself.
 
 #include <QMainWindow>
+#include <QMenu>
 #include <functional>
 
 #include "draw/view.h"
@@ -18,6 +19,18 @@ class StructureView;
 class StatusPanel;
 class ResultLists;
 
+/// The menus of the menu bar, in their order; an action family puts its items into them.
+struct WindowMenus {
+    QMenu* file = nullptr;
+    QMenu* edit = nullptr;
+    QMenu* view = nullptr;
+    QMenu* draw = nullptr;
+    QMenu* structure = nullptr;
+    QMenu* loadMass = nullptr;
+    QMenu* analysis = nullptr;
+    QMenu* help = nullptr;
+};
+
 struct WindowParts {
     QMainWindow* window = nullptr;
     ProjectDocument* document = nullptr;
@@ -29,6 +42,11 @@ struct WindowParts {
     ResultLists* lists = nullptr;
     /// Draws the picture anew and refreshes the lists' colours.
     std::function<void()> repaint;
+    /// The menus, filled before the families that add items to them are made.
+    WindowMenus menus;
+    /// Opens the load dialog for the joints (true) or members (false) selected in the drawing
+    /// and assigns the load it defines at once; set by the family that owns the load dialog.
+    std::function<void(bool jointMode)> addLoadOnElement;
 };
 
 }  // namespace vamora::ui
