@@ -110,7 +110,7 @@ void SelectionRepaint(benchmark::State& state) {
     for (auto _ : state) {
         QImage image = s.cache;
         image.detach();
-        ui::PaintScreen(image, selected, s.view, clip);
+        ui::PaintScreen(image, selected, s.view, clip, s.frame.core.paint);
         benchmark::DoNotOptimize(image.bits());
     }
     Members(state, s);

@@ -6,6 +6,7 @@
 #include <QPolygon>
 #include <QPolygonF>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -116,10 +117,11 @@ void Canvas::setBrushStyle(BrushStyle style) {
     setBrush(brushColour_, style);
 }
 
-bool Canvas::culled(const QRectF& box) const {
-    if (cull_.isEmpty()) return false;
+bool Canvas::culled(const QRectF& box) {
     const double pad = penWidth_ + 2.0;
-    return !cull_.intersects(box.normalized().adjusted(-pad, -pad, pad, pad));
+    const QRectF reach = box.normalized().adjusted(-pad, -pad, pad, pad);
+    extent_ = extent_.isEmpty() ? reach : extent_.united(reach);
+    return !cull_.isEmpty() && !cull_.intersects(reach);
 }
 
 void Canvas::segment(QPoint a, QPoint b) {
@@ -145,9 +147,14 @@ void Canvas::line(QPoint a, QPoint b) {
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
-    if (!cull_.isEmpty() &&
-        culled(QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect()))
-        return;
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPoint& q : points) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+    if (culled(QRectF(QPointF(left, top), QPointF(right, bottom)))) return;
     useAntialiasing(true);
     usePen();
     useBrush();
@@ -251,11 +258,16 @@ bool Canvas::textOutRotated(int x, int y, int tenths, const QString& text, TextF
     if (tenths != 0) place.rotate(-tenths / 10.0);
     const LabelBox box = {place.map(QPointF(0, 0)), place.map(QPointF(w, 0)),
                           place.map(QPointF(w, h)), place.map(QPointF(0, h))};
-    if (fit == TextFit::Always)
+    const bool outside = culled(QPolygonF({box[0], box[1], box[2], box[3]}).boundingRect());
+    if (fit == TextFit::Always) {
         labels_.Take(box);
-    else if (!labels_.Claim(box))
-        return false;
-    if (culled(QPolygonF({box[0], box[1], box[2], box[3]}).boundingRect())) return true;
+    } else {
+        const bool free = replay_ ? replayAt_ < replay_->size() && (*replay_)[replayAt_++] != 0
+                                  : labels_.Claim(box);
+        if (record_) record_->push_back(free ? 1 : 0);
+        if (!free) return false;
+    }
+    if (outside) return true;
     useAntialiasing(true);
     if (bold) painter_.setFont(boldFont_);
     painter_.setPen(fontColour_);

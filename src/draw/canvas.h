@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QStaticText>
 #include <QString>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -86,6 +87,20 @@ public:
     /// claim their space, so the same labels give way to each other as in the full picture.
     void setCullRect(const QRectF& area) { cull_ = area; }
 
+    /// Starts the box of one element's drawing (see elementExtent).
+    void startElement() { extent_ = QRectF(); }
+    /// The box reached by everything drawn, left out or tried (texts that gave way included)
+    /// since startElement, widened like the culling test.
+    QRectF elementExtent() const { return extent_; }
+    /// Appends, for every text that may give way, whether it was drawn.
+    void recordLabels(std::vector<std::uint8_t>* decisions) { record_ = decisions; }
+    /// Draws texts that may give way as `decisions` say from index `from` on, instead of
+    /// testing them against the texts drawn before (a repaint of part of a recorded drawing).
+    void replayLabels(const std::vector<std::uint8_t>* decisions, std::size_t from) {
+        replay_ = decisions;
+        replayAt_ = from;
+    }
+
     QPainter& painter() { return painter_; }
     /// Primitives drawn so far: line segments, polygon edges, and one per ellipse, rectangle,
     /// arc, pixel and text.
@@ -111,7 +126,7 @@ private:
     void segment(QPoint a, QPoint b);
     /// Whether a primitive with this box is left out (see setCullRect). The box is widened by
     /// the pen and the anti-aliasing fringe.
-    bool culled(const QRectF& box) const;
+    bool culled(const QRectF& box);
 
     QPainter& painter_;
     QFont font_, boldFont_;
@@ -123,7 +138,11 @@ private:
     static TextRuns& runsFor(const QFont& font, const QPaintDevice* device);
     TextRuns &runs_, &boldRuns_;  // per distinct text
     LabelSpace labels_;
-    QRectF cull_;                               // empty: no culling
+    QRectF cull_;    // empty: no culling
+    QRectF extent_;  // of the current element
+    std::vector<std::uint8_t>* record_ = nullptr;
+    const std::vector<std::uint8_t>* replay_ = nullptr;
+    std::size_t replayAt_ = 0;
     bool antialiasing_;                         // what the caller's painter asked for
     bool painterAa_;                            // what the painter is set to now
     double baselineShift_, boldBaselineShift_;  // whole-pixel minus exact ascent

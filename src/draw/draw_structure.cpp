@@ -21,6 +21,24 @@ TIndexCrteza EffectivePicture(TIndexCrteza ic) {
     return ic > icReakcije ? icKonstr : ic;
 }
 
+/// Prepares the canvas for drawing element i. In a repaint of part of a recorded drawing
+/// (`reuse` given) a member or joint that reached none of the clip is skipped (false), and the
+/// labels of one that did are drawn as the record says.
+bool StartElement(Canvas& cv, const PaintRecord* reuse, bool member, const QRectF& clip,
+                  std::size_t i) {
+    if (reuse) {
+        const QRect reach = (member ? reuse->memberExtents : reuse->jointExtents)[i];
+        if (!QRectF(reach).intersects(clip)) return false;
+        cv.replayLabels(&reuse->labelDrawn, (member ? reuse->memberLabels : reuse->jointLabels)[i]);
+    }
+    cv.startElement();
+    return true;
+}
+
+std::uint32_t Count(const std::vector<std::uint8_t>& v) {
+    return static_cast<std::uint32_t>(v.size());
+}
+
 }  // namespace
 
 QFont DrawingFont(const TCrtez& crtez) {
@@ -80,8 +98,24 @@ DrawFrame DrawStructure(QPainter& painter, const TModel& model, const TCrtez& cr
     // Pixel centres: one-pixel lines on integer coordinates stay crisp with anti-aliasing.
     painter.translate(0.5, 0.5);
     Canvas cv(painter, DrawingFont(crtez));
-    // A repaint of part of the picture (a selection change) draws only what reaches it.
-    if (painter.hasClipping()) cv.setCullRect(painter.clipBoundingRect());
+    // A repaint of part of the picture (a selection change) draws only what reaches it; with
+    // the record of the full drawing it also skips the elements that reach none of it. A full
+    // screen drawing keeps such a record.
+    const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+    cv.setCullRect(clip);
+    const PaintRecord* reuse = params.reuse;
+    if (clip.isEmpty() || (reuse && (reuse->memberExtents.size() != stap.size() ||
+                                     reuse->jointExtents.size() != cvor.size())))
+        reuse = nullptr;
+    std::shared_ptr<PaintRecord> record;
+    if (clip.isEmpty() && !params.print && fit.hasJoints) {
+        record = std::make_shared<PaintRecord>();
+        record->memberExtents.resize(stap.size());
+        record->memberLabels.resize(stap.size());
+        record->jointExtents.resize(cvor.size());
+        record->jointLabels.resize(cvor.size());
+        cv.recordLabels(&record->labelDrawn);
+    }
     DrawContext dc(cv, model, crtez, frame);
     dc.symbolUnit = params.symbolUnit;
     dc.W = params.W;
@@ -110,12 +144,15 @@ DrawFrame DrawStructure(QPainter& painter, const TModel& model, const TCrtez& cr
             const QPoint a = WorldToScreen(fit, ci.X, ci.Y);
             const QPoint b = WorldToScreen(fit, cj.X, cj.Y);
             frame.memberEnds[i] = QLine(a, b);
+            if (!StartElement(cv, reuse, true, clip, i)) continue;
+            if (record) record->memberLabels[i] = Count(record->labelDrawn);
             if (pic != icKonstr) {
                 DrawMemberDiagram(dc, static_cast<int>(i), crtez.Kombinacija, a, b);
             } else {
                 DrawMember(dc, static_cast<int>(i), a, b);
                 if (crtez.crtPrikaz & kShowJoints) DrawReleases(dc, static_cast<int>(i), a, b);
             }
+            if (record) record->memberExtents[i] = cv.elementExtent().toAlignedRect();
         }
         const int rb = crtez.RubberBandJoint;
         if (crtez.OperacijaUToku && ValidJoint(model, rb)) {
@@ -131,10 +168,14 @@ DrawFrame DrawStructure(QPainter& painter, const TModel& model, const TCrtez& cr
             frame.jointBoxes[j] =
                 QRect(QPoint(at.x() - 10, at.y() - 10), QPoint(at.x() + 10, at.y() + 10));
             if (!jointPicture) continue;
+            if (!StartElement(cv, reuse, false, clip, j)) continue;
+            if (record) record->jointLabels[j] = Count(record->labelDrawn);
             if (crtez.crtPrikaz & kShowJoints) DrawJoint(dc, iCvor, p);
             if (pic == icReakcije) DrawReactions(dc, iCvor, p);
+            if (record) record->jointExtents[j] = cv.elementExtent().toAlignedRect();
         }
     }
+    frame.paint = std::move(record);
     if (params.primitives) *params.primitives = cv.primitives();
     painter.restore();
     return frame;

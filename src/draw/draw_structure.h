@@ -29,6 +29,9 @@ struct DrawParams {
     const std::vector<std::array<int, 3>>* dofNumbers = nullptr;
     /// When given, receives the number of primitives drawn (for measurements).
     std::size_t* primitives = nullptr;
+    /// The record of the full drawing that this one patches through the painter's clip (see
+    /// PaintRecord); ignored when it does not fit the model.
+    const PaintRecord* reuse = nullptr;
 };
 
 /// The drawing font of a view.

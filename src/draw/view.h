@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,6 +92,17 @@ struct ViewFit {
     double Scale = 1;            // pixels per metre
 };
 
+/// What a full drawing leaves for a later repaint of part of it (a selection change): the box
+/// each member's and joint's drawing reached, and whether each label that may give way was
+/// drawn. A repaint of a rectangle then skips the elements that reach none of it and draws the
+/// labels of the others as the full drawing did, without measuring the whole picture's labels.
+struct PaintRecord {
+    std::vector<QRect> memberExtents, jointExtents;
+    /// Per element: the index of its first decision in labelDrawn.
+    std::vector<std::uint32_t> memberLabels, jointLabels;
+    std::vector<std::uint8_t> labelDrawn;  // in drawing order
+};
+
 /// What one drawing leaves for the mouse and the status bar: its fit, the title of the
 /// picture, and where joints and members were drawn (for hit-testing).
 struct DrawFrame {
@@ -105,6 +117,8 @@ struct DrawFrame {
     std::vector<QLine> memberEnds;
     /// Canvas position of the rubber band's first joint, when one is set and exists.
     std::optional<QPoint> rubberBandOrigin;
+    /// The record of this drawing for partial repaints (full screen drawings only).
+    std::shared_ptr<const PaintRecord> paint;
 };
 
 /// Rounds to the nearest integer, ties to even, clamped to a safe pixel range.

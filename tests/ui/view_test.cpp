@@ -193,9 +193,14 @@ private slots:
                 selected.Sistem.SelectStap(i);
             const QRect clip = ui::SelectionArea(frame, {}, chosen) & QRect(QPoint(0, 0), size);
             QVERIFY(!clip.isEmpty());
-            QImage partial = before.copy();
-            ui::PaintScreen(partial, selected, view, clip);
-            QVERIFY(partial == ui::RenderScreen(selected, view, size, 1.0, nullptr));
+            const QImage whole = ui::RenderScreen(selected, view, size, 1.0, nullptr);
+            // With the record of the full drawing (what the window passes) and without it.
+            QVERIFY(frame.core.paint);
+            for (const auto& reuse : {frame.core.paint, std::shared_ptr<const PaintRecord>()}) {
+                QImage partial = before.copy();
+                ui::PaintScreen(partial, selected, view, clip, reuse);
+                QVERIFY(partial == whole);
+            }
         }
     }
 

@@ -36,7 +36,8 @@ void AdoptFrame(vamora::DrawFrame core, DrawFrame& frame) {
 
 }  // namespace
 
-DrawFrame PaintScreen(QImage& image, const TModel& model, const TCrtez& view, QRect clip) {
+DrawFrame PaintScreen(QImage& image, const TModel& model, const TCrtez& view, QRect clip,
+                      std::shared_ptr<const PaintRecord> reuse) {
     DrawFrame frame;
     const double dpr = image.devicePixelRatio();
     frame.size = QSize(qRound(image.width() / dpr), qRound(image.height() / dpr));
@@ -48,7 +49,10 @@ DrawFrame PaintScreen(QImage& image, const TModel& model, const TCrtez& view, QR
         painter.setClipRect(clip);
         painter.fillRect(clip, kPanelColour);
     }
-    AdoptFrame(DrawStructure(painter, model, view, ScreenParams(frame.size)), frame);
+    DrawParams params = ScreenParams(frame.size);
+    if (!clip.isEmpty()) params.reuse = reuse.get();
+    AdoptFrame(DrawStructure(painter, model, view, params), frame);
+    if (!clip.isEmpty()) frame.core.paint = std::move(reuse);
     painter.end();
     return frame;
 }

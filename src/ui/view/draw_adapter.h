@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,8 +37,11 @@ struct DrawFrame {
 
 /// Screen picture of `view` into `image` (logical size `size`, device-pixel ratio of the
 /// image), over the panel colour. With a non-empty `clip` only that rectangle is painted anew;
-/// the pixels inside it are those of a full paint.
-DrawFrame PaintScreen(QImage& image, const TModel& model, const TCrtez& view, QRect clip = {});
+/// the pixels inside it are those of a full paint. `reuse`, the record of the full paint the
+/// image holds (its frame's core.paint), lets such a repaint skip what lies outside the clip;
+/// the returned frame keeps it.
+DrawFrame PaintScreen(QImage& image, const TModel& model, const TCrtez& view, QRect clip = {},
+                      std::shared_ptr<const PaintRecord> reuse = {});
 
 /// The screen picture as a new image of `size` at `dpr`.
 QImage RenderScreen(const TModel& model, const TCrtez& view, QSize size, double dpr,

@@ -38,6 +38,7 @@ struct StructureView::RenderJob {
     TCrtez view;
     QImage image;  // the picture (a copy of the cached one for a partial repaint)
     QRect clip;    // empty: a full drawing
+    std::shared_ptr<const PaintRecord> reuse;  // record of the cached picture (partial repaint)
     DrawFrame frame;
     std::vector<int> joints, members;  // selection drawn
 };
@@ -104,9 +105,10 @@ void StructureView::startJob(QRect clip) {
     } else {
         job->image = cache_;
         job->image.detach();
+        job->reuse = frame_.core.paint;
     }
     watcher_.setFuture(QtConcurrent::run(&RenderPool(), [job] {
-        job->frame = PaintScreen(job->image, *job->model, job->view, job->clip);
+        job->frame = PaintScreen(job->image, *job->model, job->view, job->clip, job->reuse);
         job->model.reset();
         return job;
     }));
