@@ -10,6 +10,11 @@ bool RunAnalysis(TModel& model, AnalysisKind kind, Messages& messages, Progress&
             // The core's entry point leaves the result flags consistent whatever the outcome
             // (success, failure or a stop), so nothing is patched here.
             return vamora::Run(model, vamora::AnalysisKind::Static, messages, progress);
+        case AnalysisKind::Modal:
+            return vamora::Run(model, vamora::AnalysisKind::Modal, messages, progress);
+        case AnalysisKind::Dynamic:
+            // Runs the modal analysis first when no current modes exist.
+            return vamora::Run(model, vamora::AnalysisKind::Dynamic, messages, progress);
     }
     return false;
 }

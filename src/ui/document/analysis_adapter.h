@@ -8,7 +8,7 @@
 
 namespace vamora::ui {
 
-enum class AnalysisKind { Static };
+enum class AnalysisKind { Static, Modal, Dynamic };
 
 /// Runs the analysis on `model` (a copy owned by the worker). True when results were formed;
 /// the result flags of the model say the same either way.
