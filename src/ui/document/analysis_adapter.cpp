@@ -4,6 +4,27 @@
 
 namespace vamora::ui {
 
+namespace {
+
+vamora::AnalysisKind CoreKind(AnalysisKind kind) {
+    switch (kind) {
+        case AnalysisKind::Static:
+            return vamora::AnalysisKind::Static;
+        case AnalysisKind::Modal:
+            return vamora::AnalysisKind::Modal;
+        case AnalysisKind::Dynamic:
+            return vamora::AnalysisKind::Dynamic;
+    }
+    return vamora::AnalysisKind::Static;
+}
+
+}  // namespace
+
+void DiscardStoppedRun(TModel& model, AnalysisKind kind, Messages& messages) {
+    vamora::DiscardRun(model, CoreKind(kind));
+    messages.information(vamora::StoppedMessage(CoreKind(kind)));
+}
+
 bool RunAnalysis(TModel& model, AnalysisKind kind, Messages& messages, Progress& progress) {
     switch (kind) {
         case AnalysisKind::Static:
