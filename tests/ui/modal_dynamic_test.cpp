@@ -27,8 +27,9 @@
 #include "test_registry.h"
 #include "ui/dialogs/analysis_progress_window.h"
 #include "ui/dialogs/dynamic_load_dialog.h"
-#include "ui/dialogs/number_edit.h"
+#include "ui/dialogs/dynamic_options_dialog.h"
 #include "ui/dialogs/modes_dialog.h"
+#include "ui/dialogs/number_edit.h"
 #include "ui/dialogs/text_preview_dialog.h"
 #include "ui/view/result_lists.h"
 #include "window_fixture.h"
@@ -145,6 +146,54 @@ private slots:
         QCOMPARE(Items(lists.timeSteps()), QStringList{QStringLiteral("0.00")});
         QCOMPARE(f.window->view().IndexCrteza, icKonstr);
         QVERIFY(f.action("actModalAnalysis")->isEnabled());
+    }
+
+    void optionsAskedBeforeTheTimeHistoryRefuseUnusableValues() {
+        WindowFixture f;
+        QVERIFY(f.window->openStartupFile(QString::fromStdString(Example("elcentro-frame.vmr"))));
+        f.settings.writeBool("DontAskForDynOp", false);
+        f.action("actRunDinAn")->trigger();
+        auto* d = f.window->findChild<ui::DynamicOptionsDialog*>();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(d->edtNumberOfModes->isEnabled());  // no modes yet
+        struct Case {
+            ui::NumberEdit* field;
+            const char* typed;
+            const char* message;
+        };
+        const Case cases[] = {
+            {d->edtDRatio, "1", "Damping ratio must be at least 0 and less than 1."},
+            {d->edtTimeStep, "0", "Time step must be positive."},
+            {d->edtNumberOfTimeSteps, "0", "Number of time steps must be between 1 and 32767."},
+            {d->edtNumberOfModes, "0", "Number of modes must be between 1 and 32767."},
+        };
+        for (const Case& c : cases) {
+            const QString kept = c.field->text();
+            c.field->setText(QString::fromLatin1(c.typed));
+            d->btnOK->click();
+            QCOMPARE(f.messages.last(), std::string(c.message));
+            QVERIFY(d->isVisible());
+            QVERIFY(!f.window->runner().running());
+            c.field->setText(kept);
+        }
+        d->edtNumberOfTimeSteps->setText(QStringLiteral("50"));
+        d->btnOK->click();
+        QCOMPARE(f.model().Sistem.BrTimeStep, 50);
+        QVERIFY(f.window->runner().running());
+        f.waitForRun();
+        const ui::ResultLists& lists = *f.window->parts().lists;
+        QCOMPARE(lists.timeSteps()->count(), 51);
+
+        // "Clear " discards the modes and the time history built on them.
+        f.action("actDinAnOpcije")->trigger();
+        auto* again = f.window->findChildren<ui::DynamicOptionsDialog*>().last();
+        QVERIFY(again->isVisible() && !again->edtNumberOfModes->isEnabled());
+        again->btnClear->click();
+        QVERIFY(again->edtNumberOfModes->isEnabled());
+        QVERIFY(!f.model().Sistem.ProracunatModalSistem && !f.model().Sistem.ProracunatDinSistem);
+        QCOMPARE(Items(lists.modes()), QStringList{QStringLiteral("MODE1")});
+        QCOMPARE(Items(lists.timeSteps()), QStringList{QStringLiteral("0.00")});
+        QCOMPARE(Items(lists.results()).last(), QStringLiteral("RES EMPTY"));
     }
 
     void recordThroughThePreviewAndAsAPeerFile() {
