@@ -10,13 +10,33 @@
 namespace vamora {
 namespace {
 
+void DiscardStatic(TModel& m) {
+    m.Sistem.PrStaticOK = false;
+    m.Sistem.ProracunatSistem = false;
+    ClearStaticResults(m);
+}
+
+void DiscardModal(TModel& m) {
+    // A time history belongs to the modes it was computed from.
+    Din_PostaviPromjenjeno(m, false);
+    m.Sistem.PrModalOK = false;
+    PostaviPromjenjenoModal(m, false);
+}
+
+void DiscardDynamic(TModel& m) {
+    // Modes the run found itself are not kept; modes that were current stay.
+    if (!m.ModalResults || !m.Sistem.ProracunatModalSistem) PostaviPromjenjenoModal(m, false);
+    m.Sistem.PrDynaOK = false;
+    Din_PostaviPromjenjeno(m, false);
+}
+
 bool RunStatic(TModel& m, Messages& msg, Progress& progress) {
     // The run clears the previous results first; they are not current from here on.
     m.Sistem.ProracunatSistem = false;
     const bool ok = StaticAnalysis(m, msg, progress);
     m.Sistem.PrStaticOK = ok;
     m.Sistem.ProracunatSistem = ok;
-    if (!ok) ClearStaticResults(m);
+    if (!ok) DiscardStatic(m);
     return ok;
 }
 
@@ -25,7 +45,7 @@ bool RunModal(TModel& m, Messages& msg, Progress& progress) {
     Din_PostaviPromjenjeno(m, false);
     const bool ok = ModalAnalysis(m, msg, progress);
     m.Sistem.PrModalOK = ok;
-    if (!ok) PostaviPromjenjenoModal(m, false);
+    if (!ok) DiscardModal(m);
     return ok;
 }
 
@@ -37,7 +57,7 @@ bool RunDynamic(TModel& m, Messages& msg, Progress& progress, const RunOptions& 
     // half-formed modes may stay behind marked as current.
     if (!m.ModalResults || !m.Sistem.ProracunatModalSistem) PostaviPromjenjenoModal(m, false);
     m.Sistem.PrDynaOK = ok;
-    if (!ok) Din_PostaviPromjenjeno(m, false);
+    if (!ok) DiscardDynamic(m);
     return ok;
 }
 
@@ -61,6 +81,20 @@ bool Applies(const TModel& m, AnalysisKind kind) {
             return masses && !m.DinamickoOpterecenje.empty();
     }
     return false;
+}
+
+void DiscardRun(TModel& m, AnalysisKind kind) {
+    switch (kind) {
+        case AnalysisKind::Static:
+            DiscardStatic(m);
+            break;
+        case AnalysisKind::Modal:
+            DiscardModal(m);
+            break;
+        case AnalysisKind::Dynamic:
+            DiscardDynamic(m);
+            break;
+    }
 }
 
 const char* StoppedMessage(AnalysisKind kind) {

@@ -42,6 +42,11 @@ struct RunOptions {
 bool Run(TModel& m, AnalysisKind kind, Messages& msg, Progress& progress,
          const RunOptions& options = {});
 
+/// The results as a stopped run of `kind` leaves them, without running it: for a caller that
+/// runs the analysis on a copy of the model and, once the user asks to stop, no longer waits
+/// for that copy (its outcome is dropped).
+void DiscardRun(TModel& m, AnalysisKind kind);
+
 /// The information shown when a run of this kind was stopped.
 const char* StoppedMessage(AnalysisKind kind);
 

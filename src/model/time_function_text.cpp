@@ -117,17 +117,36 @@ std::string TimeFunctionReader::skippedMessage() const {
            std::to_string(firstSkipped_) + ").";
 }
 
-TimeFunctionImport ImportTimeFunctionText(std::string_view text, const std::string& delimiter,
-                                          const std::string& decimalChar, TimeFunctionLayout layout,
-                                          double interval) {
-    TimeFunctionReader reader(delimiter, decimalChar, layout, interval);
-    reader.addText(text);
+namespace {
+
+TimeFunctionImport Result(TimeFunctionReader& reader) {
     reader.finish();
     TimeFunctionImport result;
     result.error = reader.error();
     result.warning = reader.skippedMessage();
     if (result.error.empty()) result.points = std::move(reader.points());
     return result;
+}
+
+}  // namespace
+
+TimeFunctionImport ImportTimeFunctionLines(const std::vector<std::string>& lines,
+                                           const std::string& delimiter,
+                                           const std::string& decimalChar,
+                                           TimeFunctionLayout layout, double interval) {
+    TimeFunctionReader reader(delimiter, decimalChar, layout, interval);
+    for (const std::string& line : lines) {
+        if (!reader.addText(line) || !reader.addText("\n")) break;
+    }
+    return Result(reader);
+}
+
+TimeFunctionImport ImportTimeFunctionText(std::string_view text, const std::string& delimiter,
+                                          const std::string& decimalChar, TimeFunctionLayout layout,
+                                          double interval) {
+    TimeFunctionReader reader(delimiter, decimalChar, layout, interval);
+    reader.addText(text);
+    return Result(reader);
 }
 
 }  // namespace vamora

@@ -95,4 +95,11 @@ TimeFunctionImport ImportTimeFunctionText(std::string_view text, const std::stri
                                           const std::string& decimalChar, TimeFunctionLayout layout,
                                           double interval);
 
+/// Reads time-function lines that are already split off their text (the lines the text preview
+/// shows), by the same rules as ImportTimeFunctionText.
+TimeFunctionImport ImportTimeFunctionLines(const std::vector<std::string>& lines,
+                                           const std::string& delimiter,
+                                           const std::string& decimalChar,
+                                           TimeFunctionLayout layout, double interval);
+
 }  // namespace vamora

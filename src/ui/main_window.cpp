@@ -80,6 +80,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     addActions({edit_->undo, edit_->redo});  // real shortcuts, window-wide
     buildMenus();
     buildToolbars();
+    analysis_->addMenuItems();
 
     StructureView* area = parts_.area;
     connect(area, &StructureView::pointerMoved, this, [this](QPoint pos) {
@@ -231,8 +232,12 @@ void MainWindow::buildToolbars() {
     viewBar_->addSeparator();
     viewBar_->addActions({draw_->ordinateMinus, draw_->ordinatePlus});
     viewBar_->addSeparator();
+    viewBar_->addAction(analysis_->modalAnalysis);
+    viewBar_->addSeparator();
     viewBar_->addAction(draw_->mode);
     viewBar_->addWidget(parts_.lists->modes());
+    viewBar_->addSeparator();
+    viewBar_->addActions({analysis_->dynamicLoad, analysis_->runDinAn});
     viewBar_->addSeparator();
     viewBar_->addWidget(parts_.lists->timeLabel());
     viewBar_->addWidget(parts_.lists->timeSteps());

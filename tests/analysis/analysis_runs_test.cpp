@@ -124,8 +124,18 @@ TEST(AnalysisRuns, StoppedRunsClearTheirResultsAndSaySo) {
         for (AnalysisKind k : {AnalysisKind::Static, AnalysisKind::Modal, AnalysisKind::Dynamic})
             ASSERT_TRUE(vamora::Run(f.m, k, f.msg, f.progress)) << c.where << ": " << f.msg.last();
         f.msg.entries.clear();
+        // A caller that stops waiting for the run discards it to the same state.
+        TModel discarded = f.m;
+        DiscardRun(discarded, c.kind);
         f.progress.stopAfterSteps = c.stopAfter;
         EXPECT_FALSE(vamora::Run(f.m, c.kind, f.msg, f.progress)) << c.where;
+        const TSistem &ran = f.m.Sistem, &kept = discarded.Sistem;
+        EXPECT_EQ(ran.ProracunatSistem, kept.ProracunatSistem) << c.where;
+        EXPECT_EQ(ran.ProracunatModalSistem, kept.ProracunatModalSistem) << c.where;
+        EXPECT_EQ(ran.ProracunatDinSistem, kept.ProracunatDinSistem) << c.where;
+        EXPECT_EQ(HasStatic(f.m), HasStatic(discarded)) << c.where;
+        EXPECT_EQ(HasModal(f.m), HasModal(discarded)) << c.where;
+        EXPECT_EQ(HasDynamic(f.m), HasDynamic(discarded)) << c.where;
         EXPECT_TRUE(f.msg.contains(StoppedMessage(c.kind))) << c.where << ": " << f.msg.last();
         EXPECT_EQ(f.msg.count(MessageKind::Error), 0) << c.where << ": " << f.msg.last();
         const TSistem& s = f.m.Sistem;

@@ -69,5 +69,20 @@ check "skipped time-value lines are counted" stderr_has 0 \
     accelerogram "$examples/elcentro-frame.vmr" --read "$work/pairs.txt" --format time-value \
     -o "$work/out.vmr"
 
+# A PEER record brings its interval and units: read without --interval and turned from g into
+# m/s2, it is the same dynamic load as the values read at 0.02 s and scaled by 9.80665.
+at2="$examples/data/elcentro-1940-ns.at2"
+check "PEER record says what it read" grep -q "1559 points at 0.02 s, units g" \
+    <("$cli" accelerogram "$examples/portal-frame.vmr" --read "$at2" --format peer \
+        -o "$work/peer.vmr")
+"$cli" accelerogram "$examples/portal-frame.vmr" --read "$at2" --format equal-interval \
+    --interval 0.02 --scale 9.80665 -o "$work/typed.vmr" > /dev/null
+"$cli" export "$work/peer.vmr" -o "$work/peer.json"
+"$cli" export "$work/typed.vmr" -o "$work/typed.json"
+check "PEER record equals the typed interval and scale" cmp -s "$work/peer.json" "$work/typed.json"
+check "a file without the header is no PEER record" stderr_has 1 "no PEER header" \
+    accelerogram "$examples/portal-frame.vmr" --read "$work/pairs.txt" --format peer \
+    -o "$work/out-peer.vmr"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,4 +1,5 @@
 #include "model/time_function_text.h"
+#include "model/text_table_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,12 @@ TEST(TimeFunctionText, FieldsOfBothLayouts) {
          "line 2 holds no time and value and was skipped."},
     };
     for (const Case& c : cases) {
-        // The whole text at once, and one character at a time (line breaks split anywhere,
-        // a CRLF across two pieces): the same record.
+        // The whole text at once, one character at a time (line breaks split anywhere, a CRLF
+        // across two pieces) and as the trimmed lines the text preview holds: the same record.
         const TimeFunctionImport whole =
             ImportTimeFunctionText(c.text, " ", c.decimal, c.layout, 0.5);
+        const TimeFunctionImport fromLines =
+            ImportTimeFunctionLines(SplitTrimmedLines(c.text), " ", c.decimal, c.layout, 0.5);
         TimeFunctionReader bytewise(" ", c.decimal, c.layout, 0.5);
         for (char ch : c.text)
             bytewise.addText(std::string_view(&ch, 1));
@@ -83,6 +86,9 @@ TEST(TimeFunctionText, FieldsOfBothLayouts) {
         for (const TTimeValue& p : whole.points)
             got.emplace_back(p.Time, p.Value);
         EXPECT_EQ(got, c.points) << c.what;
+        EXPECT_EQ(fromLines.error, c.error) << c.what;
+        EXPECT_EQ(fromLines.warning, c.warning) << c.what;
+        EXPECT_EQ(fromLines.points.size(), whole.points.size()) << c.what;
         if (c.error.empty()) {
             EXPECT_EQ(bytewise.points().size(), c.points.size()) << c.what;
         }

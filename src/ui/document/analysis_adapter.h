@@ -8,10 +8,14 @@
 
 namespace vamora::ui {
 
-enum class AnalysisKind { Static };
+enum class AnalysisKind { Static, Modal, Dynamic };
 
 /// Runs the analysis on `model` (a copy owned by the worker). True when results were formed;
 /// the result flags of the model say the same either way.
 bool RunAnalysis(TModel& model, AnalysisKind kind, Messages& messages, Progress& progress);
+
+/// Leaves `model`'s results as a stopped run of `kind` leaves them and says so, for a run whose
+/// outcome is no longer awaited.
+void DiscardStoppedRun(TModel& model, AnalysisKind kind, Messages& messages);
 
 }  // namespace vamora::ui

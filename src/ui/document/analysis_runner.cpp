@@ -72,7 +72,19 @@ bool AnalysisRunner::start(AnalysisKind kind) {
 }
 
 void AnalysisRunner::requestStop() {
-    if (shared_) shared_->stop = true;
+    if (!running_) return;
+    shared_->stop = true;
+    // The run sees the flag at its next check, which inside a large factorisation can be most
+    // of a second away. The window does not wait for it: the worker's copy is dropped when it
+    // ends (deliver() ignores it), and the model's results are left as a stopped run leaves
+    // them, at once.
+    running_ = false;
+    poll_.stop();
+    document_.setEditingLocked(false);
+    TModel stopped = document_.model();
+    DiscardStoppedRun(stopped, kind_, document_.messages());
+    document_.adoptResults(std::move(stopped), generation_);
+    emit finished(kind_, false);
 }
 
 void AnalysisRunner::waitForFinished() {

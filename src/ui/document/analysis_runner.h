@@ -25,7 +25,8 @@ public:
     /// Starts a run; false when one is already running.
     bool start(AnalysisKind kind);
     bool running() const { return running_; }
-    /// Asks the run to stop at its next check.
+    /// Stops the run: the worker is asked to stop at its next check and no longer awaited; the
+    /// results are at once those of a stopped run, and finished() is emitted.
     void requestStop();
     /// Blocks until the worker ends and delivers its outcome (used at close and by tests).
     void waitForFinished();

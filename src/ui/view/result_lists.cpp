@@ -1,9 +1,11 @@
 #include "ui/view/result_lists.h"
 
+#include <QLocale>
 #include <QSignalBlocker>
 #include <cmath>
 
 #include "model/units.h"
+#include "report/modal_dynamic_text.h"
 
 #include "ui/document/project_document.h"
 #include "ui/view/draw_adapter.h"
@@ -105,11 +107,12 @@ void ResultLists::fillModeList() {
     QStringList items;
     const bool modal = m.Sistem.ProracunatModalSistem && m.ModalResults;
     if (modal) {
-        const auto& values = m.ModalResults->VALUES;
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const double T = values[i] > 0 ? 2 * kPi / std::sqrt(double(values[i])) : 0.0;
-            items << QStringLiteral("MODE%1 T%1= %2").arg(i + 1).arg(T, 0, 'f', 6);
-        }
+        // The texts of the result tables and copies: "MODE1 T1= 0.123456".
+        const QString point = QLocale().decimalPoint();
+        const char sep = point.size() == 1 ? point.at(0).toLatin1() : '.';
+        const int count = static_cast<int>(m.ModalResults->VALUES.size());
+        for (int i = 0; i < count; ++i)
+            items << QString::fromStdString(ModeListItem(m, i, sep ? sep : '.'));
     }
     if (items.isEmpty()) items << QStringLiteral("MODE1");
     setSilent(cboMod_, items, 0, modal);
