@@ -16,6 +16,7 @@
 #include "ui/actions/edit_actions.h"
 #include "ui/actions/file_actions.h"
 #include "ui/actions/help_actions.h"
+#include "ui/actions/structure_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
 #include "ui/document/project_document.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     help_ = new HelpActions(parts_, this);
     addActions({edit_->undo, edit_->redo});  // real shortcuts, window-wide
     buildMenus();
+    structure_ = new StructureActions(parts_, this);
     buildToolbars();
     analysis_->addMenuItems();
 
@@ -92,7 +94,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
             [this](QPoint pos) { draw_->popupAt(parts_.area->mapToGlobal(pos)); });
     connect(area, &StructureView::wheelZoom, this,
             [this](int direction, QPoint pos) { draw_->zoomStep(direction, pos); });
-    connect(area, &StructureView::panBy, parts_.panel, &DrawingPanel::moveArea);
+    connect(area, &StructureView::panBy, parts_.panel, &DrawingPanel::dragArea);
     connect(area, &StructureView::zoomAllRequested, draw_->zoomAll, &QAction::trigger);
     connect(parts_.status, &StatusPanel::unitsChosen, document_.get(), &ProjectDocument::setUnits);
 
@@ -211,6 +213,8 @@ void MainWindow::buildToolbars() {
     standardBar_->addSeparator();
     standardBar_->addActions({edit_->undo, edit_->redo});
     standardBar_->addSeparator();
+    standardBar_->addActions({structure_->coordinates, structure_->members});
+    standardBar_->addSeparator();
     standardBar_->addWidget(parts_.lists->loadCases());
     standardBar_->addSeparator();
     standardBar_->addAction(draw_->structure);
@@ -301,7 +305,7 @@ bool MainWindow::handleKey(QKeyEvent* k) {
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (mods != Qt::NoModifier) return false;
-            parts_.panel->moveArea(QPoint(k->key() == Qt::Key_Left ? -10 : 10, 0));
+            parts_.panel->dragArea(QPoint(k->key() == Qt::Key_Left ? -10 : 10, 0));
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:

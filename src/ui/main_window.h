@@ -22,6 +22,7 @@ class EditActions;
 class FileActions;
 class HelpActions;
 class ToolActions;
+class StructureActions;
 class ProjectDocument;
 
 /// What the window is given instead of reaching for global services.
@@ -44,6 +45,7 @@ public:
     DrawActions& drawActions() { return *draw_; }
     FileActions& fileActions() { return *file_; }
     ToolActions& toolActions() { return *tools_; }
+    StructureActions& structureActions() { return *structure_; }
     HelpActions& helpActions() { return *help_; }
 
     /// Opens the file named on the command line (no prompt: nothing is in memory yet).
@@ -73,6 +75,7 @@ private:
     WindowParts parts_;
     DrawActions* draw_ = nullptr;
     ToolActions* tools_ = nullptr;
+    StructureActions* structure_ = nullptr;
     FileActions* file_ = nullptr;
     EditActions* edit_ = nullptr;
     AnalysisActions* analysis_ = nullptr;

@@ -257,10 +257,22 @@ private slots:
         f.action("actZoomMinus")->trigger();
         QCOMPARE(area->size(), panel->size());
 
-        // The middle button drags the area; the Right key moves it 10 pixels.
+        // The arrow keys move the area as a drag does: not while it fits the panel, and
+        // never so far that the panel shows past its edge.
         const QPoint start = area->pos();
         f.key(Qt::Key_Right);
-        QCOMPARE(area->pos(), start + QPoint(10, 0));
+        QCOMPARE(area->pos(), start);
+        f.action("actZoomPlus")->trigger();
+        const QPoint zoomed = area->pos();  // left of the panel's edge: the zoom keeps the centre
+        QVERIFY(zoomed.x() < 0);
+        f.key(Qt::Key_Right);
+        QCOMPARE(area->pos().x(), std::min(zoomed.x() + 10, 0));
+        for (int k = 0; k < 200; ++k)
+            f.key(Qt::Key_Right);
+        QCOMPARE(area->pos().x(), 0);
+        for (int k = 0; k < 400; ++k)
+            f.key(Qt::Key_Left);
+        QCOMPARE(area->geometry().right(), panel->width() - 1);
     }
 
     void rightClickPopupsFollowTheToolAndThePicture() {

@@ -1,5 +1,7 @@
 #include "ui/view/drawing_panel.h"
 
+#include <algorithm>
+
 #include <QResizeEvent>
 
 #include "ui/view/draw_adapter.h"
@@ -47,6 +49,23 @@ void DrawingPanel::moveArea(QPoint delta) {
     if (!area_) return;
     fill_ = false;
     area_->move(area_->pos() + delta);
+}
+
+void DrawingPanel::dragArea(QPoint delta) {
+    if (!area_) return;
+    // Moving left (or not at all) the left edge stays at or right of (panel - area); moving
+    // right it stays at or left of 0. The same for the top edge.
+    auto limited = [](int edge, int step, int panel, int area) {
+        if (area <= panel) return edge;
+        const int next = edge + step;
+        return step <= 0 ? std::max(next, panel - area) : std::min(next, 0);
+    };
+    const QPoint p = area_->pos();
+    const QPoint next(limited(p.x(), delta.x(), width(), area_->width()),
+                      limited(p.y(), delta.y(), height(), area_->height()));
+    if (next == p) return;
+    fill_ = false;
+    area_->move(next);
 }
 
 void DrawingPanel::resizeEvent(QResizeEvent*) {

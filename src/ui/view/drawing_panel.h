@@ -23,6 +23,9 @@ public:
     void resizeArea(QSize size, QPoint anchor);
     /// Moves the drawing area by `delta` pixels.
     void moveArea(QPoint delta);
+    /// Moves it as a drag does: never so far that the panel shows past an edge of an area
+    /// larger than itself, and an area that fits does not move.
+    void dragArea(QPoint delta);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
