@@ -16,6 +16,7 @@
 #include "ui/actions/edit_actions.h"
 #include "ui/actions/file_actions.h"
 #include "ui/actions/help_actions.h"
+#include "ui/actions/load_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
 #include "ui/document/project_document.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     help_ = new HelpActions(parts_, this);
     addActions({edit_->undo, edit_->redo});  // real shortcuts, window-wide
     buildMenus();
+    new LoadActions(parts_, this);  // fills the Load/Mass menu and the element-load hook
     buildToolbars();
 
     StructureView* area = parts_.area;
