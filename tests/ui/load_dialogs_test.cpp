@@ -203,6 +203,29 @@ private slots:
         QCOMPARE(f.model().Konstrukcija.Stap[1].PridruzenoOpterecenje, (std::vector<int>{0, 0}));
     }
 
+    void theSketchFollowsPageAndDirectionAndClosesOnEsc() {
+        WindowFixture f;
+        ui::LoadDialog* d = loadActions(f).openLoad();
+        d->hint->click();
+        ui::LoadSketchWindow* sketch = d->sketch();
+        QVERIFY(sketch && sketch->isVisible());
+        QCOMPARE(d->openSketch(), sketch);  // at most one
+        QCOMPARE(sketch->picture(), QStringLiteral("KOORD_3"));
+        d->distDirection->setCurrentIndex(5);
+        QCOMPARE(sketch->picture(), QStringLiteral("KOORD_5"));
+        d->pages->setCurrentWidget(d->pointPage);
+        QCOMPARE(sketch->picture(), QStringLiteral("KONC_1"));
+        d->pages->setCurrentWidget(d->temperaturePage);
+        QCOMPARE(sketch->picture(), QStringLiteral("TEMPERATURA"));
+        d->pages->setCurrentWidget(d->settlementPage);
+        QCOMPARE(sketch->picture(), QString());
+        QPointer<ui::LoadSketchWindow> alive(sketch);
+        QTest::keyClick(sketch, Qt::Key_Escape);
+        QTRY_VERIFY(!alive);
+        QVERIFY(f.settings.readInt("LoadSketchLeft").has_value());
+        QVERIFY(d->isVisible());
+    }
+
     void reactivationKeepsSelectionsAndTypedValues() {
         WindowFixture f;
         buildBeam(f);

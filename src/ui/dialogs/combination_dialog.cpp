@@ -78,6 +78,10 @@ void CombinationDialog::fill(int currentRow) {
     for (const TSlucajOpterecenja& c : cases)
         header << QString::fromStdString(c.Naziv);
     grid->setHorizontalHeaderLabels(header);
+    QStringList numbers;  // combinations are numbered from 0, like every list of the program
+    for (int r = 0; r < static_cast<int>(combos.size()); ++r)
+        numbers << QString::number(r);
+    grid->setVerticalHeaderLabels(numbers);
     for (int r = 0; r < static_cast<int>(combos.size()); ++r) {
         const TKombOpterecenja& k = combos[static_cast<std::size_t>(r)];
         grid->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(k.Naziv)));

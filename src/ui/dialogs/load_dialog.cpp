@@ -244,7 +244,7 @@ void LoadDialog::buildFullModeParts() {
     definedLabel->setBuddy(defined);
     left->addWidget(definedLabel);
     left->addWidget(defined, 2);
-    root->addLayout(left, 1);
+    root->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;
     right->addWidget(targets, 1);
@@ -256,8 +256,8 @@ void LoadDialog::buildFullModeParts() {
     buttons->addWidget(help, 2, 0);
     buttons->addWidget(ok, 2, 1);
     right->addLayout(buttons);
-    root->addLayout(right, 1);
-    resize(720, 520);
+    root->addLayout(right, 2);
+    resize(820, 540);
 }
 
 void LoadDialog::enterElementMode() {

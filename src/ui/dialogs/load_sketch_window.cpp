@@ -139,10 +139,10 @@ void temperatureSketch(QPainter& p) {
     member(p, 0);
     p.setPen(QPen(kLoad, 1));
     text(p, QPointF(70, 60), QStringLiteral("to, dt/h"));
-    p.drawLine(QPointF(40, 70), QPointF(180, 70));
-    p.drawLine(QPointF(40, 100), QPointF(180, 100));
-    text(p, QPointF(185, 74), QStringLiteral("t1"));
-    text(p, QPointF(185, 104), QStringLiteral("t2"));
+    p.drawLine(QPointF(40, 70), QPointF(165, 70));
+    p.drawLine(QPointF(40, 100), QPointF(165, 100));
+    text(p, QPointF(170, 74), QStringLiteral("t1"));
+    text(p, QPointF(170, 104), QStringLiteral("t2"));
     text(p, QPointF(6, 14), QStringLiteral("to = (t1+t2)/2,  dt = t2-t1"));
 }
 
@@ -152,7 +152,8 @@ LoadSketchWindow::LoadSketchWindow(SettingsStore& settings, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       settings_(settings) {
     setObjectName(QStringLiteral("TfrmPrikazOpt"));
-    setAccessibleName(tr("Load sketch"));
+    setWindowTitle(tr("Load sketch"));
+    setAccessibleName(windowTitle());
     setFixedSize(kPictureWidth + 4, kPictureHeight + kStrip + 4);
     setCursor(Qt::OpenHandCursor);
     auto* button = new QToolButton(this);
