@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QRectF>
 #include <cmath>
 #include <numbers>
@@ -115,7 +116,14 @@ void Canvas::setBrushStyle(BrushStyle style) {
     setBrush(brushColour_, style);
 }
 
+bool Canvas::culled(const QRectF& box) const {
+    if (cull_.isEmpty()) return false;
+    const double pad = penWidth_ + 2.0;
+    return !cull_.intersects(box.normalized().adjusted(-pad, -pad, pad, pad));
+}
+
 void Canvas::segment(QPoint a, QPoint b) {
+    if (culled(QRectF(QPointF(a), QPointF(b)))) return;
     // Horizontal and vertical lines lie on pixel centres, where anti-aliasing adds nothing to
     // a one-pixel line but costs much on long ones.
     const bool straight = (a.x() == b.x() || a.y() == b.y()) && penWidth_ == 1;
@@ -137,6 +145,9 @@ void Canvas::line(QPoint a, QPoint b) {
 
 void Canvas::polygon(const std::vector<QPoint>& points) {
     if (points.empty()) return;
+    if (!cull_.isEmpty() &&
+        culled(QPolygon(QList<QPoint>(points.begin(), points.end())).boundingRect()))
+        return;
     useAntialiasing(true);
     usePen();
     useBrush();
@@ -145,6 +156,7 @@ void Canvas::polygon(const std::vector<QPoint>& points) {
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2) {
+    if (culled(QRectF(QPointF(x1, y1), QPointF(x2, y2)))) return;
     useAntialiasing(true);
     usePen();
     useBrush();
@@ -153,6 +165,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (culled(QRectF(QPointF(x1, y1), QPointF(x2, y2)))) return;
     useAntialiasing(true);
     usePen();
     useBrush();
@@ -161,6 +174,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+    if (culled(QRectF(QPointF(x1, y1), QPointF(x2, y2)))) return;
     useAntialiasing(true);
     usePen();
     const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
@@ -175,6 +189,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey)
 }
 
 void Canvas::setPixel(int x, int y, const QColor& colour) {
+    if (culled(QRectF(x - 0.5, y - 0.5, 1, 1))) return;
     useAntialiasing(true);
     painter_.fillRect(QRectF(x - 0.5, y - 0.5, 1, 1), colour);
     ++primitives_;
@@ -240,6 +255,7 @@ bool Canvas::textOutRotated(int x, int y, int tenths, const QString& text, TextF
         labels_.Take(box);
     else if (!labels_.Claim(box))
         return false;
+    if (culled(QPolygonF({box[0], box[1], box[2], box[3]}).boundingRect())) return true;
     useAntialiasing(true);
     if (bold) painter_.setFont(boldFont_);
     painter_.setPen(fontColour_);

@@ -80,6 +80,12 @@ public:
     int textWidth(const QString& text) const;
     int textHeight(const QString& text) const;
 
+    /// Leaves out every primitive whose box lies wholly outside `area` (logical coordinates;
+    /// an empty rectangle draws everything). A repaint of a small part of a large picture then
+    /// costs little, and its pixels stay those of the whole drawing: texts left out still
+    /// claim their space, so the same labels give way to each other as in the full picture.
+    void setCullRect(const QRectF& area) { cull_ = area; }
+
     QPainter& painter() { return painter_; }
     /// Primitives drawn so far: line segments, polygon edges, and one per ellipse, rectangle,
     /// arc, pixel and text.
@@ -103,6 +109,9 @@ private:
     void useBrush();
     void useAntialiasing(bool on);
     void segment(QPoint a, QPoint b);
+    /// Whether a primitive with this box is left out (see setCullRect). The box is widened by
+    /// the pen and the anti-aliasing fringe.
+    bool culled(const QRectF& box) const;
 
     QPainter& painter_;
     QFont font_, boldFont_;
@@ -114,6 +123,7 @@ private:
     static TextRuns& runsFor(const QFont& font, const QPaintDevice* device);
     TextRuns &runs_, &boldRuns_;  // per distinct text
     LabelSpace labels_;
+    QRectF cull_;                               // empty: no culling
     bool antialiasing_;                         // what the caller's painter asked for
     bool painterAa_;                            // what the painter is set to now
     double baselineShift_, boldBaselineShift_;  // whole-pixel minus exact ascent

@@ -80,6 +80,8 @@ DrawFrame DrawStructure(QPainter& painter, const TModel& model, const TCrtez& cr
     // Pixel centres: one-pixel lines on integer coordinates stay crisp with anti-aliasing.
     painter.translate(0.5, 0.5);
     Canvas cv(painter, DrawingFont(crtez));
+    // A repaint of part of the picture (a selection change) draws only what reaches it.
+    if (painter.hasClipping()) cv.setCullRect(painter.clipBoundingRect());
     DrawContext dc(cv, model, crtez, frame);
     dc.symbolUnit = params.symbolUnit;
     dc.W = params.W;

@@ -12,7 +12,10 @@
 #include <QWheelEvent>
 #include <cmath>
 
+#include "analysis/analysis_runs.h"
+#include "frame_generator.h"
 #include "model/collections.h"
+#include "model/counting_progress.h"
 #include "model/joints_members.h"
 #include "test_registry.h"
 #include "ui/actions/draw_actions.h"
@@ -161,6 +164,38 @@ private slots:
             const QImage shown =
                 f.area()->picture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QVERIFY(shown == ReferencePicture(f.model(), f.window->view(), f.area()->size()));
+        }
+    }
+
+    // A crowded picture: the moment diagram of an analysed 12 x 12 frame with its values, where
+    // many labels give way to others. Repainting only a selection's rectangle must give the
+    // pixels of the whole picture drawn with that selection, wherever the rectangle falls.
+    void aPartialRepaintOfACrowdedDiagramEqualsTheWholePicture() {
+        bench::FrameOptions o;
+        o.storeys = 12;
+        o.bays = 12;
+        TModel m = bench::GenerateFrame(o);
+        RecordingMessages msg;
+        CountingProgress progress;
+        QVERIFY(Run(m, AnalysisKind::Static, msg, progress));
+        TCrtez view;
+        view.IndexCrteza = icMomenat;
+        view.Mreza = false;
+        view.crtPrikaz |= kShowValues | kShowMemberNumbers | kShowJointNumbers;
+        const QSize size(640, 480);
+        ui::DrawFrame frame;
+        const QImage before = ui::RenderScreen(m, view, size, 1.0, &frame);
+        const int members = static_cast<int>(m.Konstrukcija.Stap.size());
+        for (const std::vector<int>& chosen :
+             {std::vector<int>{0}, {members / 2}, {members - 1, 3}, {members / 3, members / 4}}) {
+            TModel selected = m;
+            for (int i : chosen)
+                selected.Sistem.SelectStap(i);
+            const QRect clip = ui::SelectionArea(frame, {}, chosen) & QRect(QPoint(0, 0), size);
+            QVERIFY(!clip.isEmpty());
+            QImage partial = before.copy();
+            ui::PaintScreen(partial, selected, view, clip);
+            QVERIFY(partial == ui::RenderScreen(selected, view, size, 1.0, nullptr));
         }
     }
 
