@@ -187,7 +187,9 @@ private slots:
         type(d->name, "dead load q");  // letters in the name field stay letters
         QCOMPARE(d->name->text(), QStringLiteral("dead load q"));
         QVERIFY(f.model().Opterecenje.empty());
-        type(d->p1, "-12");
+        d->p1->selectAll();  // as entered with Tab: the minus replaces the selected "0"
+        QTest::keyClicks(d->p1, QStringLiteral("-12"));
+        QCOMPARE(d->p1->text(), QStringLiteral("-12"));
         QTest::keyClick(d->p1, Qt::Key_W);
         QCOMPARE(f.model().Opterecenje.size(), std::size_t(1));
         const TOpterecenje& o = f.model().Opterecenje[0];
