@@ -1,5 +1,6 @@
 #include "ui/dialogs/element_targets.h"
 
+#include <QItemSelection>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -22,20 +23,24 @@ QListWidget* makeList(QWidget* page, const char* name, const QString& caption) {
 }
 
 void fillNumbers(QListWidget* list, int n) {
-    std::vector<int> selected;
-    for (const QListWidgetItem* item : list->selectedItems())
-        selected.push_back(list->row(item));
-    const int current = list->currentRow();
+    // Entries are the numbers 0 ... n-1: only the count can change, and the entries that stay
+    // keep their selection without being selected again one by one.
     const QSignalBlocker block(list);
-    list->clear();
-    for (int i = 0; i < n; ++i)
+    while (list->count() > n)
+        delete list->takeItem(list->count() - 1);
+    for (int i = list->count(); i < n; ++i)
         list->addItem(QString::number(i));
-    if (n > 0)
-        list->setCurrentRow(current >= 0 && current < n ? current : 0,
-                            QItemSelectionModel::NoUpdate);
-    list->clearSelection();
-    for (int r : selected)
-        if (r < n) list->item(r)->setSelected(true);
+    if (n > 0 && list->currentRow() < 0) list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+}
+
+/// Selected rows of a list in ascending order, read from the selection model (asking each
+/// item for its row costs a search through the list).
+std::vector<int> selectedRows(const QListWidget* list) {
+    std::vector<int> rows;
+    for (const QModelIndex& i : list->selectionModel()->selectedIndexes())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 }  // namespace
@@ -89,23 +94,14 @@ QListWidget* ElementTargets::assignedList(ElementKind k) const {
 }
 
 std::vector<int> ElementTargets::selectedElements(ElementKind k) const {
-    const QListWidget* list = elementList(k);
-    std::vector<int> rows;
-    for (const QListWidgetItem* item : list->selectedItems())
-        rows.push_back(list->row(item));
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return selectedRows(elementList(k));
 }
 
 std::vector<int> ElementTargets::selectedAssigned(ElementKind k) const {
     const QListWidget* list = assignedList(k);
     const std::vector<int>& shown = k == ElementKind::Joint ? jointFiltered_ : memberFiltered_;
-    std::vector<int> rows;
-    for (const QListWidgetItem* item : list->selectedItems())
-        rows.push_back(list->row(item));
-    std::sort(rows.begin(), rows.end());
     std::vector<int> indices;
-    for (int r : rows)
+    for (int r : selectedRows(list))
         if (r >= 0 && r < static_cast<int>(shown.size()))
             indices.push_back(shown[static_cast<std::size_t>(r)]);
     return indices;
@@ -127,11 +123,22 @@ void ElementTargets::setAssigned(ElementKind k, const std::vector<int>& indices,
 
 void ElementTargets::selectElements(ElementKind k, const std::vector<int>& rows) {
     QListWidget* list = elementList(k);
+    std::vector<int> sorted;
+    for (int r : rows)
+        if (r >= 0 && r < list->count()) sorted.push_back(r);
+    std::sort(sorted.begin(), sorted.end());
+    // One selection of contiguous ranges instead of one change per entry.
+    QItemSelection selection;
+    for (std::size_t i = 0; i < sorted.size();) {
+        std::size_t j = i;
+        while (j + 1 < sorted.size() && sorted[j + 1] <= sorted[j] + 1)
+            ++j;
+        selection.select(list->model()->index(sorted[i], 0), list->model()->index(sorted[j], 0));
+        i = j + 1;
+    }
     {
         const QSignalBlocker block(list);
-        list->clearSelection();
-        for (int r : rows)
-            if (r >= 0 && r < list->count()) list->item(r)->setSelected(true);
+        list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     }
     emit elementsChanged();
 }

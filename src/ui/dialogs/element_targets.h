@@ -36,6 +36,7 @@ public:
     void fillElements(int joints, int members);
     /// Shows `names` in the assigned list of `kind`, keeping `indices` behind them.
     void setAssigned(ElementKind kind, const std::vector<int>& indices, const QStringList& names);
+    /// Selects exactly `rows` of the element list of `kind`, in one change of the selection.
     void selectElements(ElementKind kind, const std::vector<int>& rows);
 
 signals:
