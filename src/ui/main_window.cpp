@@ -17,6 +17,7 @@
 #include "ui/actions/file_actions.h"
 #include "ui/actions/help_actions.h"
 #include "ui/actions/structure_actions.h"
+#include "ui/actions/load_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
 #include "ui/document/project_document.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     addActions({edit_->undo, edit_->redo});  // real shortcuts, window-wide
     buildMenus();
     structure_ = new StructureActions(parts_, this);
+    new LoadActions(parts_, this);  // fills the Load/Mass menu and the element-load hook
     buildToolbars();
     analysis_->addMenuItems();
 

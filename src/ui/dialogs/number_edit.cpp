@@ -45,10 +45,15 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
         insert(sep);
         return;
     }
-    if (allowMinus_ && c == QLatin1Char('-') && cursorPosition() == 0 &&
-        !text().startsWith(QLatin1Char('-'))) {
-        QLineEdit::keyPressEvent(event);
-        return;
+    if (allowMinus_ && c == QLatin1Char('-')) {
+        // Typed over a selection (a field entered with Tab), the minus replaces it.
+        const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+        QString rest = text();
+        if (hasSelectedText()) rest.remove(selectionStart(), selectedText().size());
+        if (at == 0 && !rest.startsWith(QLatin1Char('-'))) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
     }
     if (c.isPrint()) {
         QApplication::beep();
