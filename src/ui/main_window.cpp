@@ -16,8 +16,8 @@
 #include "ui/actions/edit_actions.h"
 #include "ui/actions/file_actions.h"
 #include "ui/actions/help_actions.h"
-#include "ui/actions/structure_actions.h"
 #include "ui/actions/load_actions.h"
+#include "ui/actions/structure_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
 #include "ui/document/project_document.h"
@@ -227,6 +227,8 @@ void MainWindow::buildToolbars() {
         {draw_->moment, draw_->shear, draw_->axial, draw_->deformations, draw_->reactions});
     standardBar_->addWidget(parts_.lists->results());
 
+    // The view bar on a row of its own, so the mode and time lists show on a usual screen.
+    addToolBarBreak(Qt::TopToolBarArea);
     viewBar_ = bar("toolBarView", tr("View"), Qt::TopToolBarArea);
     viewBar_->addAction(draw_->settings);
     viewBar_->addSeparator();
@@ -433,6 +435,16 @@ void MainWindow::updateStates() {
 void MainWindow::readPlacement() {
     SettingsStore& s = *services_.settings;
     QRect g = geometry();
+    // The first start fills most of a large screen (so every toolbar list shows), centred.
+    if (!s.readInt("FormWidth")) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect work = screen->availableGeometry();
+            const QSize size(std::max(g.width(), work.width() * 9 / 10),
+                             std::max(g.height(), work.height() * 9 / 10));
+            if (size.width() <= work.width() && size.height() <= work.height())
+                g = QRect(work.center() - QPoint(size.width() / 2, size.height() / 2), size);
+        }
+    }
     if (auto v = s.readInt("FormLeft")) g.moveLeft(*v);
     if (auto v = s.readInt("FormTop")) g.moveTop(*v);
     if (auto v = s.readInt("FormWidth")) g.setWidth(std::max(*v, 400));
