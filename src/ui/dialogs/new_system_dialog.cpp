@@ -145,9 +145,16 @@ void NewSystemDialog::showPicture() {
     if (in && in->Spans <= kMostPreviewJoints && in->Storeys <= kMostPreviewJoints &&
         GenerateTemplate(preview, *in, quiet) &&
         preview.Konstrukcija.Cvor.size() <= static_cast<std::size_t>(kMostPreviewJoints)) {
+        // Drawn at the size of a picture for the clipboard (whose margins suit it), joints and
+        // supports without numbers, then made small.
         TCrtez view;
         view.Mreza = false;
-        picture = RenderPicture(preview, view, kPictureWidth, kPictureHeight);
+        view.crtPrikaz = kShowJoints;
+        constexpr int kDrawScale = 3;
+        picture =
+            RenderPicture(preview, view, kPictureWidth * kDrawScale, kPictureHeight * kDrawScale)
+                .scaled(kPictureWidth, kPictureHeight, Qt::KeepAspectRatio,
+                        Qt::SmoothTransformation);
     }
     imgTemplate->setPixmap(QPixmap::fromImage(picture));
 }
