@@ -99,7 +99,16 @@ private slots:
         QVERIFY(f.model().Konstrukcija.Cvor.empty());
         QVERIFY(!f.doc().modified());
 
+        // Numbers that make no structure: why, and the dialog stays.
         d->edtStoreys->setText(QStringLiteral("2"));
+        d->edtSpans->setText(QStringLiteral("0"));
+        d->accept();
+        QCOMPARE(QString::fromStdString(f.messages.last()),
+                 QStringLiteral("Number of spans must be at least 1."));
+        QVERIFY(d->isVisible());
+        QCOMPARE(f.doc().undoStack().count(), 0);
+
+        d->edtSpans->setText(QStringLiteral("2"));
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
         QVERIFY(!d->isVisible());
         const TModel& m = f.model();

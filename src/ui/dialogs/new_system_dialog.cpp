@@ -142,8 +142,7 @@ void NewSystemDialog::showPicture() {
     TModel preview;
     RecordingMessages quiet;
     constexpr int kMostPreviewJoints = 2000;  // a larger template is drawn when it is made
-    if (in && in->Spans <= kMostPreviewJoints && in->Storeys <= kMostPreviewJoints &&
-        GenerateTemplate(preview, *in, quiet) &&
+    if (in && GenerateTemplate(preview, *in, quiet) &&
         preview.Konstrukcija.Cvor.size() <= static_cast<std::size_t>(kMostPreviewJoints)) {
         // Drawn at the size of a picture for the clipboard (whose margins suit it), joints and
         // supports without numbers, then made small.
