@@ -30,6 +30,13 @@ std::vector<int> Valid(const std::vector<std::int32_t>& selection, std::size_t c
     return out;
 }
 
+/// Whether both ends of member s name existing joints (a damaged file may hold others).
+bool EndsExist(const TModel& m, int s) {
+    const TStap& st = m.Konstrukcija.Stap[static_cast<std::size_t>(s)];
+    const auto n = static_cast<int>(m.Konstrukcija.Cvor.size());
+    return st.JI >= 0 && st.JI < n && st.JJ >= 0 && st.JJ < n;
+}
+
 bool LengthUsable(double L) {
     return std::isfinite(L) && L > kSamePlace;
 }
@@ -211,6 +218,7 @@ bool ReplicateSelection(TModel& m, double dX, double dY, int N, Messages& msg) {
             }
         }
         for (const int s : members) {
+            if (!EndsExist(m, s)) continue;
             const TStap& st = m.Konstrukcija.Stap[static_cast<std::size_t>(s)];
             const TCvor& a = m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JI)];
             const TCvor& b = m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JJ)];
@@ -242,6 +250,7 @@ bool MirrorSelection(TModel& m, MirrorAxis axis, double c, bool deleteSources, M
         }
     }
     for (const int s : members) {
+        if (!EndsExist(m, s)) continue;
         const TStap& st = m.Konstrukcija.Stap[static_cast<std::size_t>(s)];
         const auto [xa, ya] = image(m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JI)]);
         const auto [xb, yb] = image(m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JJ)]);
