@@ -15,6 +15,7 @@
 #include "ui/actions/draw_actions.h"
 #include "ui/actions/edit_actions.h"
 #include "ui/actions/file_actions.h"
+#include "ui/actions/generator_actions.h"
 #include "ui/actions/help_actions.h"
 #include "ui/actions/load_actions.h"
 #include "ui/actions/structure_actions.h"
@@ -83,6 +84,8 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     buildMenus();
     structure_ = new StructureActions(parts_, this);
     new LoadActions(parts_, this);  // fills the Load/Mass menu and the element-load hook
+    connect(new GeneratorActions(parts_, this), &GeneratorActions::projectReplaced, this,
+            &MainWindow::projectReplaced);  // templates, move, replicate
     buildToolbars();
     analysis_->addMenuItems();
 
