@@ -137,11 +137,26 @@ private slots:
         f.messages.scriptedAnswers = {Answer::Cancel};
         QVERIFY(!Generators(f).openNewFromTemplate());
         QCOMPARE(f.model().Konstrukcija.Cvor.size(), 2u);  // kept
+        // Answered No: the project is replaced only by an accepted template, so Cancel in the
+        // dialog still keeps the work in memory.
         f.messages.scriptedAnswers = {Answer::No};
         ui::NewSystemDialog* d = Generators(f).openNewFromTemplate();
         QVERIFY(d);
-        QVERIFY(f.model().Konstrukcija.Cvor.empty());
+        QCOMPARE(f.model().Konstrukcija.Cvor.size(), 2u);
         d->reject();
+        QCOMPARE(f.model().Konstrukcija.Cvor.size(), 2u);
+        QVERIFY(f.doc().modified());
+        f.messages.scriptedAnswers = {Answer::No};
+        d = Generators(f).openNewFromTemplate();
+        d->edtSpans->setText(QStringLiteral("0"));
+        d->accept();  // refused: the bar stays
+        QCOMPARE(f.model().Konstrukcija.Cvor.size(), 2u);
+        d->edtSpans->setText(QStringLiteral("1"));
+        d->accept();
+        QVERIFY(!d->isVisible());
+        QCOMPARE(f.model().Konstrukcija.Cvor.size(), 2u);  // the one-span beam
+        QCOMPARE(f.doc().undoStack().count(), 1);
+        QCOMPARE(f.model().Konstrukcija.Cvor[1].X, 4.0);
     }
 
     void templateLengthsAreTypedInDisplayUnits() {

@@ -63,8 +63,9 @@ GeneratorActions::GeneratorActions(WindowParts& parts, QObject* parent)
 
 NewSystemDialog* GeneratorActions::openNewFromTemplate() {
     ProjectDocument& doc = *parts_.document;
-    if (!doc.newProject().done()) return nullptr;
-    emit projectReplaced(false);
+    // The prompt first; the project in memory is replaced only when a template is accepted,
+    // so Cancel in the dialog keeps the user's work (also when the prompt was answered No).
+    if (!doc.promptSave()) return nullptr;
     auto* dialog = new NewSystemDialog(parts_, parts_.window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The new structure is seen whole, without the grid.

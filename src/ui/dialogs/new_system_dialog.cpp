@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/model.h"
 #include "model/recording_messages.h"
 #include "model/units.h"
 #include "ui/dialogs/number_edit.h"
@@ -166,6 +167,12 @@ void NewSystemDialog::accept() {
         return;
     }
     const TemplateInput chosen = *in;
+    // Tried on an empty project first: a template that cannot be made leaves the project in
+    // memory as it is and the dialog open.
+    TModel trial = parts_.document->model();
+    ResetToDefaultProject(trial);
+    if (!GenerateTemplate(trial, chosen, msg)) return;
+    if (!parts_.document->newProject(false).done()) return;
     if (!parts_.document->apply(tr("New From Template"), EditKind::Structure,
                                 [chosen](TModel& m, Messages& messages) {
                                     return GenerateTemplate(m, chosen, messages);
