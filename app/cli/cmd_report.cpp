@@ -9,8 +9,8 @@
 #include "analysis/dynamic_step_points.h"
 #include "cli_command.h"
 #include "cli_project.h"
-#include "model/counting_progress.h"
 #include "draw/report_print.h"
+#include "model/counting_progress.h"
 #include "model/units.h"
 #include "report/report_text.h"
 #include "report/rtf_writer.h"
@@ -100,7 +100,8 @@ int RunReport(const std::vector<std::string>& args, CliContext& context) {
 }
 
 const CommandRegistrar kReport{
-    {"report", "report FILE.vmr -o OUT.rtf|OUT.pdf|OUT.txt|- [--units kN-m|kN-cm|N-m|N-cm] [--step K]",
+    {"report",
+     "report FILE.vmr -o OUT.rtf|OUT.pdf|OUT.txt|- [--units kN-m|kN-cm|N-m|N-cm] [--step K]",
      RunReport}};
 
 }  // namespace

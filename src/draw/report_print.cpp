@@ -175,9 +175,8 @@ QPageLayout ReportPdfPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-ReportPrintJob MakeReportJob(const TModel& m, std::string text,
-                             const ReportDrawingChoices& choices, char decimalSeparator,
-                             const std::string& productText) {
+ReportPrintJob MakeReportJob(const TModel& m, std::string text, const ReportDrawingChoices& choices,
+                             char decimalSeparator, const std::string& productText) {
     ReportPrintJob job;
     job.text = std::move(text);
     job.drawings = ReportDrawingPages(m, choices, decimalSeparator);

@@ -22,11 +22,11 @@ namespace vamora {
 
 /// Everything a report prints besides the model.
 struct ReportPrintJob {
-    std::string text;                        // the report text (CR LF line ends)
+    std::string text;                         // the report text (CR LF line ends)
     std::vector<ReportDrawingPage> drawings;  // the drawing pages, in order
-    std::string header0, header1;            // the header lines as stored in the project
-    int headerAlign = 1;                     // 1 left, 2 centre, 3 right
-    std::string productText;                 // first text of the footer
+    std::string header0, header1;             // the header lines as stored in the project
+    int headerAlign = 1;                      // 1 left, 2 centre, 3 right
+    std::string productText;                  // first text of the footer
 };
 
 /// Where the pages go: a printer or PDF, or images (tests, previews without a printer).
@@ -87,9 +87,8 @@ QPageLayout ReportPdfPageLayout();
 
 /// The print job of a report text and drawing choices: the drawing pages of `choices`, the
 /// project's header lines and the product line.
-ReportPrintJob MakeReportJob(const TModel& m, std::string text,
-                             const ReportDrawingChoices& choices, char decimalSeparator,
-                             const std::string& productText);
+ReportPrintJob MakeReportJob(const TModel& m, std::string text, const ReportDrawingChoices& choices,
+                             char decimalSeparator, const std::string& productText);
 
 /// The fixed-pitch font of the report text ("Courier New", 8 pt).
 QFont ReportTextFont();

@@ -66,7 +66,8 @@ std::vector<ReportDrawingPage> ReportDrawingPages(const TModel& m, const ReportD
             if (k < 0 || k >= nCases) continue;
             ReportDrawingPage p;
             p.loadCase = k;
-            p.title = "Structure, Load Case: " + m.SlucajOpterecenja[static_cast<std::size_t>(k)].Naziv;
+            p.title =
+                "Structure, Load Case: " + m.SlucajOpterecenja[static_cast<std::size_t>(k)].Naziv;
             pages.push_back(p);
         }
         if (c.masses) {
@@ -89,8 +90,9 @@ std::vector<ReportDrawingPage> ReportDrawingPages(const TModel& m, const ReportD
         for (int k : c.resultSets) {
             if (k < 0 || k >= nSets) continue;
             const std::string label =
-                k < nCases ? "Case: " + m.SlucajOpterecenja[static_cast<std::size_t>(k)].Naziv
-                           : "Comb: " + m.KombOpterecenja[static_cast<std::size_t>(k - nCases)].Naziv;
+                k < nCases
+                    ? "Case: " + m.SlucajOpterecenja[static_cast<std::size_t>(k)].Naziv
+                    : "Comb: " + m.KombOpterecenja[static_cast<std::size_t>(k - nCases)].Naziv;
             for (const auto& d : diagrams) {
                 if (!d.on) continue;
                 ReportDrawingPage p;
@@ -113,10 +115,10 @@ std::vector<ReportDrawingPage> ReportDrawingPages(const TModel& m, const ReportD
             pages.push_back(p);
         }
     }
-    if (m.Sistem.ProracunatDinSistem && c.dynamicResults && c.dynamicDiagrams &&
-        c.timePoint >= 0 && c.timePoint <= m.Sistem.BrTimeStep) {
-        const std::string label = "Dynamic analysis results at time: " +
-                                  TimePointText(m, c.timePoint, decimalSeparator);
+    if (m.Sistem.ProracunatDinSistem && c.dynamicResults && c.dynamicDiagrams && c.timePoint >= 0 &&
+        c.timePoint <= m.Sistem.BrTimeStep) {
+        const std::string label =
+            "Dynamic analysis results at time: " + TimePointText(m, c.timePoint, decimalSeparator);
         for (const auto& d : diagrams) {
             if (!d.on) continue;
             ReportDrawingPage p;

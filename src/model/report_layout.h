@@ -14,7 +14,7 @@ namespace vamora {
 /// Geometry of a report page (device pixels) for a given line height of the text font.
 struct ReportPageLayout {
     int W = 0, H = 0;
-    int margin = 0;                               // m = round(0.04 min(W, H))
+    int margin = 0;                                // m = round(0.04 min(W, H))
     int left = 0, top = 0, right = 0, bottom = 0;  // the frame: 2m, 2m, W - m, H - m
     int lineHeight = 1;
     int linesPerPage = 1;  // (H - 3m) div h - 2, at least 1
@@ -39,28 +39,28 @@ enum class ReportPicture { Structure, Masses, Moment, Shear, Axial, Reactions, D
 
 /// The drawing choices of the print selection.
 struct ReportDrawingChoices {
-    bool structure = true;           // "Structure Diagram", one page per chosen load case
-    std::vector<int> loadCases;      // chosen load cases, in list order
-    bool masses = true;              // "Masses" (printed with "Structure Diagram" only)
-    std::vector<int> resultSets;     // chosen static result sets, in list order
-    bool moment = true;              // "Moment Diagram"
-    bool shear = true;               // "Shear Force Diagram"
-    bool axial = true;               // "Axial Force Diagram"
-    bool reactions = true;           // "Reactions"
-    bool deflection = true;          // "Deflection Line"
-    bool modeDiagram = true;         // "Mode Diagram"
-    std::vector<int> modes;          // chosen modes (0-based), in list order
-    bool dynamicResults = true;      // "Dynamic Results"
-    bool dynamicDiagrams = true;     // "Diagrams" of the dynamic results
-    int timePoint = 0;               // time point of the dynamic pictures
+    bool structure = true;        // "Structure Diagram", one page per chosen load case
+    std::vector<int> loadCases;   // chosen load cases, in list order
+    bool masses = true;           // "Masses" (printed with "Structure Diagram" only)
+    std::vector<int> resultSets;  // chosen static result sets, in list order
+    bool moment = true;           // "Moment Diagram"
+    bool shear = true;            // "Shear Force Diagram"
+    bool axial = true;            // "Axial Force Diagram"
+    bool reactions = true;        // "Reactions"
+    bool deflection = true;       // "Deflection Line"
+    bool modeDiagram = true;      // "Mode Diagram"
+    std::vector<int> modes;       // chosen modes (0-based), in list order
+    bool dynamicResults = true;   // "Dynamic Results"
+    bool dynamicDiagrams = true;  // "Diagrams" of the dynamic results
+    int timePoint = 0;            // time point of the dynamic pictures
 };
 
 /// One drawing page.
 struct ReportDrawingPage {
     ReportPicture picture = ReportPicture::Structure;
-    int loadCase = 0;     // Structure: the load case whose loads are drawn
-    int resultSet = 0;    // static diagrams: the result index
-    int mode = 0;         // Mode: 0-based
+    int loadCase = 0;      // Structure: the load case whose loads are drawn
+    int resultSet = 0;     // static diagrams: the result index
+    int mode = 0;          // Mode: 0-based
     bool dynamic = false;  // diagrams of the time history at timePoint
     int timePoint = 0;
     std::string title;

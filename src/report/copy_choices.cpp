@@ -7,7 +7,8 @@ namespace vamora {
 CopyChoices::CopyChoices(std::vector<int> listSizes, int sections)
     : sections_(static_cast<std::size_t>(std::max(sections, 0)), false) {
     for (int n : listSizes)
-        lists_.push_back({std::vector<bool>(static_cast<std::size_t>(std::max(n, 0)), false), false});
+        lists_.push_back(
+            {std::vector<bool>(static_cast<std::size_t>(std::max(n, 0)), false), false});
     setSelectAll(true);
 }
 

@@ -87,9 +87,10 @@ std::string BuildReportText(const TModel& m, const ReportSelection& selection,
     if (m.Sistem.ProracunatDinSistem) {
         if (selection.dynamicResults && selection.dynamicTabulated) {
             ResultsHeading(t, "Dynamic Analysis Results");
-            out += DynamicResultsText(m, selection.timePoint,
-                                      selection.dynamicPoints ? *selection.dynamicPoints : m.DinTacke,
-                                      sections, decimalSeparator);
+            out +=
+                DynamicResultsText(m, selection.timePoint,
+                                   selection.dynamicPoints ? *selection.dynamicPoints : m.DinTacke,
+                                   sections, decimalSeparator);
         }
         t.line();
         t.line();

@@ -127,8 +127,7 @@ TextGrid MemberEndDisplacementGrid(const TModel& m, const GridSource& s, int mem
     return g;
 }
 
-TextGrid AlongMemberGrid(const TModel& m, const GridSource& s, int member, bool forces,
-                         char sep) {
+TextGrid AlongMemberGrid(const TModel& m, const GridSource& s, int member, bool forces, char sep) {
     const Factors f = FactorsOf(m);
     TextGrid g;
     if (forces)
@@ -158,8 +157,7 @@ TextGrid ModalPeriodGrid(const TModel& m, char sep) {
     for (int i = 1; i <= count; ++i) {
         const double lambda = r.VALUES[static_cast<std::size_t>(i - 1)];
         const double omega = std::sqrt(lambda);
-        const double period =
-            lambda > 0 ? kTwoPi / omega : std::numeric_limits<double>::infinity();
+        const double period = lambda > 0 ? kTwoPi / omega : std::numeric_limits<double>::infinity();
         g.rows.push_back({std::to_string(i), ExponentText(lambda, 8, 2, sep),
                           FixedText(omega, 10, 4, sep), FixedText(omega / kTwoPi, 10, 4, sep),
                           FixedText(period, 10, 6, sep)});
@@ -205,8 +203,8 @@ std::string EquilibriumText(const TModel& m, int k, char sep) {
     const StaticEquilibrium e = EquilibriumOf(m, k);
     const Factors f = FactorsOf(m);
     const auto triple = [&](const Resultant& r) {
-        return "X " + FixedText(r[0] * f.F, 12, 3, sep) + ", Y " + FixedText(r[1] * f.F, 12, 3, sep) +
-               ", M " + FixedText(r[2] * f.M, 12, 3, sep);
+        return "X " + FixedText(r[0] * f.F, 12, 3, sep) + ", Y " +
+               FixedText(r[1] * f.F, 12, 3, sep) + ", M " + FixedText(r[2] * f.M, 12, 3, sep);
     };
     const bool springs = e.springs[0] != 0 || e.springs[1] != 0 || e.springs[2] != 0;
     std::string text = "Equilibrium (global X, Y, moment about origin): loads " + triple(e.loads);

@@ -29,12 +29,12 @@ using test::kQ;
 
 TEST(ResultGrids, StaticTablesInDisplayUnits) {
     TModel m = CantileverWithResults();
-    m.Sistem.Jedinice = 1;  // kN-cm: lengths x 100, moments x 100
+    m.Sistem.Jedinice = 1;                  // kN-cm: lengths x 100, moments x 100
     const GridSource g{false, 0, nullptr};  // load case G: tip load P
 
     const TextGrid joints = JointDisplacementGrid(m, g, '.');
-    EXPECT_EQ(joints.titles, (std::vector<std::string>{"Node", "   x", "   y", "   fi",
-                                                        "Node rotation"}));
+    EXPECT_EQ(joints.titles,
+              (std::vector<std::string>{"Node", "   x", "   y", "   fi", "Node rotation"}));
     EXPECT_EQ(joints.RowCount(), 3);  // two joints and the title row
     // Tip deflection P L^3 / (3 E I) in cm, rotation P L^2 / (2 E I) in rad.
     EXPECT_EQ(joints.rows[1][2], FixedText(-kP * kL * kL * kL / (3 * kEI) * 100, 15, 6, '.'));
@@ -89,8 +89,8 @@ TEST(ResultGrids, ModalTablesAndModeList) {
     m.ModalResults->MFoundModes = 1;
     const TextGrid periods = ModalPeriodGrid(m, '.');
     ASSERT_EQ(periods.rows.size(), 1u);
-    EXPECT_EQ(periods.rows[0], (std::vector<std::string>{"1", "3.9478418E+01", "6.2832", "1.0000",
-                                                         "1.000000"}));
+    EXPECT_EQ(periods.rows[0],
+              (std::vector<std::string>{"1", "3.9478418E+01", "6.2832", "1.0000", "1.000000"}));
     EXPECT_EQ(ModalWindowModeItems(m, '.'), std::vector<std::string>{"MODE1 T1= 1.000000"});
     const TextGrid shape = ModeShapeGrid(m, 0, '.');
     EXPECT_EQ(shape.RowCount(), 3);
@@ -273,7 +273,8 @@ TEST(Equilibrium, RotatedSupportAndSpringInGlobalAxes) {
 }
 
 TEST(Equilibrium, EveryExampleBalances) {
-    for (const char* name : {"simple-beam", "portal-frame", "portal-frame-pulse", "elcentro-frame"}) {
+    for (const char* name :
+         {"simple-beam", "portal-frame", "portal-frame-pulse", "elcentro-frame"}) {
         SCOPED_TRACE(name);
         std::vector<std::uint8_t> bytes;
         ASSERT_FALSE(ReadWholeFile(std::string(VAMORA_EXAMPLES_DIR "/") + name + ".vmr", bytes));

@@ -186,19 +186,18 @@ private slots:
         QCOMPARE(w->stgPomjeranja->rowCount(), joints + 1);
         QCOMPARE(w->stgPomjeranja->item(0, 1)->text(), QStringLiteral("   x"));
         for (int j = 0; j < joints; ++j)
-            QCOMPARE(w->stgPomjeranja->item(j + 1, 1)->text(),
-                     QLatin1Char(' ') + QString::fromStdString(FixedText(
-                                            m.Konstrukcija.Cvor[static_cast<std::size_t>(j)].u[0] *
-                                                100,
-                                            15, 6, Sep())));
+            QCOMPARE(
+                w->stgPomjeranja->item(j + 1, 1)->text(),
+                QLatin1Char(' ') + QString::fromStdString(FixedText(
+                                       m.Konstrukcija.Cvor[static_cast<std::size_t>(j)].u[0] * 100,
+                                       15, 6, Sep())));
         w->pgcRezultati->setCurrentIndex(0);
         QCOMPARE(w->lblHint->text(),
                  QStringLiteral("Joint displacement in global coordinate system"));
         QVERIFY(!w->cboStap->isEnabled());
         // The equilibrium line of the chosen set, and another set refills it.
         QVERIFY(w->lblEquilibrium->text().startsWith(QStringLiteral("Equilibrium")));
-        QCOMPARE(w->lblEquilibrium->text(),
-                 QString::fromStdString(EquilibriumText(m, 0, Sep())));
+        QCOMPARE(w->lblEquilibrium->text(), QString::fromStdString(EquilibriumText(m, 0, Sep())));
         if (w->cboKombinacije->count() > 1) {
             w->cboKombinacije->setCurrentIndex(1);
             QCOMPARE(w->lblEquilibrium->text(),
@@ -287,8 +286,8 @@ private slots:
         dyn->cboKombinacije->setCurrentIndex(step);
         QCOMPARE(f.window->view().TimeStep, step);
         QCOMPARE(dyn->stgReakcije->item(1, 2)->text(),
-                 QLatin1Char(' ') + QString::fromStdString(FixedText(
-                                        ReactionGridValue(m, step), 12, 3, Sep())));
+                 QLatin1Char(' ') +
+                     QString::fromStdString(FixedText(ReactionGridValue(m, step), 12, 3, Sep())));
         QVERIFY(!dyn->lblEquilibrium);
         ui::CopyResultsDialog* dcopy = dyn->openCopyDialog(false);
         QCOMPARE(dcopy->objectName(), QStringLiteral("TfrmCopyDinToClip"));
@@ -310,7 +309,8 @@ private slots:
         int free = -1;
         for (std::size_t j = 0; j < m.Konstrukcija.Cvor.size() && free < 0; ++j) {
             const TCvor& c = m.Konstrukcija.Cvor[j];
-            if (!c.Rx && !c.Ry && !c.Rt && c.springX == 0 && c.springY == 0) free = static_cast<int>(j);
+            if (!c.Rx && !c.Ry && !c.Rt && c.springX == 0 && c.springY == 0)
+                free = static_cast<int>(j);
         }
         QVERIFY(free >= 0);
         plot->cboNumber->setCurrentIndex(free);
@@ -324,8 +324,8 @@ private slots:
         ui::NumericalValuesWindow* values = plot->showNumericalValues();
         QVERIFY(values);
         RecordingMessages quiet;
-        QString expected = QString::fromStdString(
-            *ResponseValuesText(m, plot->series(), Sep(), quiet));
+        QString expected =
+            QString::fromStdString(*ResponseValuesText(m, plot->series(), Sep(), quiet));
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(values->memo->toPlainText() + QLatin1Char('\n'), expected);
 
@@ -341,8 +341,8 @@ private slots:
     void reportTextClipboardAndRichText() {
         WindowFixture f;
         OpenAndRun(f, "portal-frame.vmr", {"actAnalysisRun"});
-        auto* report = static_cast<ui::ReportDialog*>(
-            f.window->findChild<ui::ResultActions*>()->openReport());
+        auto* report =
+            static_cast<ui::ReportDialog*>(f.window->findChild<ui::ResultActions*>()->openReport());
         QVERIFY(report);
         QCOMPARE(report->windowTitle(), QStringLiteral("Print Selection"));
         const std::string text = BuildReportText(f.model(), report->selection(), Sep());
@@ -383,8 +383,8 @@ private slots:
         WindowFixture f;
         OpenAndRun(f, "portal-frame.vmr", {"actAnalysisRun"});
         const TModel& m = f.model();
-        auto* report = static_cast<ui::ReportDialog*>(
-            f.window->findChild<ui::ResultActions*>()->openReport());
+        auto* report =
+            static_cast<ui::ReportDialog*>(f.window->findChild<ui::ResultActions*>()->openReport());
         QVERIFY(report);
         const ReportPageLayout layout = report->layout();
         QVERIFY(layout.textPages > 1);
@@ -413,16 +413,16 @@ private slots:
         const QStringList first = pages.pages.front()->engine.texts;
         QVERIFY(first.contains(QStringLiteral("Page 1 of %1").arg(layout.total)));
         QVERIFY(first.contains(QStringLiteral("Vamora 2.7.5")));
-        const QStringList firstDrawing = pages.pages[static_cast<std::size_t>(layout.textPages)]
-                                             ->engine.texts;
+        const QStringList firstDrawing =
+            pages.pages[static_cast<std::size_t>(layout.textPages)]->engine.texts;
         QVERIFY(firstDrawing.contains(QString::fromStdString(job.drawings.front().title)));
 
         // The first drawing page is DrawStructure in print mode on the page.
         const QSize size(794, 1123);  // A4 at 96 dpi: the drawing's own pixels
         ImagePageSink images(size, 96);
         QVERIFY(PrintReport(images, m, f.window->view(), job, nullptr, error) > 0);
-        const QImage& printed = images.pages()[static_cast<std::size_t>(
-            ReportLayout(images, job).textPages)];
+        const QImage& printed =
+            images.pages()[static_cast<std::size_t>(ReportLayout(images, job).textPages)];
         QImage reference(size, QImage::Format_ARGB32_Premultiplied);
         reference.fill(Qt::white);
         {

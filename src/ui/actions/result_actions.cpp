@@ -36,20 +36,18 @@ void InsertAfter(QWidget* container, const char* after, QAction* a) {
 
 }  // namespace
 
-ResultActions::ResultActions(WindowParts& parts, QObject* parent)
-    : QObject(parent), parts_(parts) {
+ResultActions::ResultActions(WindowParts& parts, QObject* parent) : QObject(parent), parts_(parts) {
     tabulate = MakeAction(this, "actAnalysisTab", tr("Tabulate Static Analysis Results"),
                           tr("Tabulate Results"), "tabulate", QStringLiteral("T"));
     tabulate->setIconText(tr("Tabulate Results"));
     tabulateModal =
         MakeAction(this, "actAnalysisModalTabulate", tr("Tabulate Modal Analysis Results"),
                    tr("Tabulate Modal Analysis Results"), "tabulate_modal");
-    tabulateDynamic =
-        MakeAction(this, "actDinResults", tr("Tabulate Dynamic Analysis Results"),
-                   tr("Tabulate Dynamic Analysis Results"), "tabulate_dynamic");
-    plotFunction = MakeAction(this, "actCrtajDinFunkciju", tr("Plot Function"),
-                              tr("Plot the response of a joint or member in time"),
-                              "plot_function");
+    tabulateDynamic = MakeAction(this, "actDinResults", tr("Tabulate Dynamic Analysis Results"),
+                                 tr("Tabulate Dynamic Analysis Results"), "tabulate_dynamic");
+    plotFunction =
+        MakeAction(this, "actCrtajDinFunkciju", tr("Plot Function"),
+                   tr("Plot the response of a joint or member in time"), "plot_function");
     print = MakeAction(this, "actFilePrint", tr("Print..."), tr("Print the report"), "print");
     // T shows the tables wherever the focus is in the window (the other letters are the
     // window's own keys).
@@ -120,7 +118,8 @@ QDialog* ResultActions::openDynamicResults() {
     // Afterwards the window's time list shows the time point the tables ended on.
     connect(d, &QDialog::finished, this, [this] {
         if (QComboBox* times = parts_.lists->timeSteps())
-            if (parts_.view->TimeStep < times->count()) times->setCurrentIndex(parts_.view->TimeStep);
+            if (parts_.view->TimeStep < times->count())
+                times->setCurrentIndex(parts_.view->TimeStep);
         parts_.repaint();
     });
     d->open();

@@ -75,7 +75,8 @@ CopyResultsDialog::CopyResultsDialog(Kind kind, ProjectDocument& document, int t
             for (int i = 0; i < found; ++i)
                 modes << QString::fromStdString(ModeListItem(m, i, Separator()));
         }
-        lists.push_back({"lstMode", "Eigenvectors:", "chkSelectAllModes", "Select All Modes:", modes});
+        lists.push_back(
+            {"lstMode", "Eigenvectors:", "chkSelectAllModes", "Select All Modes:", modes});
         sections.push_back({"chkResults", "Results"});
     } else {
         QStringList sets;
@@ -88,7 +89,8 @@ CopyResultsDialog::CopyResultsDialog(Kind kind, ProjectDocument& document, int t
             for (const auto& c : m.KombOpterecenja)
                 sets << QString::fromStdString(c.Naziv);
         }
-        lists.push_back({"lstComb", "Combinations:", "chkSelectAllComb", "Select All combinations", sets});
+        lists.push_back(
+            {"lstComb", "Combinations:", "chkSelectAllComb", "Select All combinations", sets});
         lists.push_back({"lstMembEnd", "Displ. And Force on memb End",
                          "chkSelectAllDisplAndForcOnEnd", "Select All members", MemberItems(m)});
         lists.push_back({"lstAlongMemb", "Displ And Force along Memb", "chkSelectAllAlongMemb",

@@ -147,8 +147,8 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
     staticGrid->addWidget(lstComb, 0, 0, 6, 1);
     staticGrid->addWidget(chkAllComb, 6, 0);
     int r = 0;
-    for (QCheckBox* b : {chkMomentDiagram, chkShearDiagram, chkAxialDiagram, chkReactionsdiagram,
-                         chkDefDiagram})
+    for (QCheckBox* b :
+         {chkMomentDiagram, chkShearDiagram, chkAxialDiagram, chkReactionsdiagram, chkDefDiagram})
         staticGrid->addWidget(b, r++, 1);
     staticGrid->addWidget(chkStaticTabResults, 0, 2);
     r = 1;
@@ -196,7 +196,8 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
     Couple(lstModes, chkAllModes);
     for (QWidget* w : modal->findChildren<QWidget*>())
         w->setEnabled(modalOn);
-    for (QWidget* w : std::initializer_list<QWidget*>{cboTime, chkDynamic, chkDinTabRes, chkDinDiagrams})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cboTime, chkDynamic, chkDinTabRes, chkDinDiagrams})
         w->setEnabled(modalOn && dynamicOn);
     grid->addWidget(modal, 1, 0, 1, 2);
 
@@ -243,8 +244,8 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
     lblPages->setObjectName(QStringLiteral("lblPages"));
     btnSetup = new QPushButton(tr(" Setup..."), setupBox);
     btnSetup->setObjectName(QStringLiteral("btnSetup"));
-    for (QWidget* w : std::initializer_list<QWidget*>{lblPrinter, lblPaper, lblOrientation,
-                                                      lblPages, btnSetup})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblPrinter, lblPaper, lblOrientation, lblPages, btnSetup})
         setupColumn->addWidget(w);
     grid->addWidget(setupBox, 2, 1);
 
@@ -462,7 +463,8 @@ void ReportDialog::saveText() {
     const std::string text = buildReportText(true);
     if (text.empty()) return;
     const std::string rtf = RtfDocument(text, "Courier New", 8);
-    if (const auto error = WriteFileAtomically(*path, std::vector<std::uint8_t>(rtf.begin(), rtf.end())))
+    if (const auto error =
+            WriteFileAtomically(*path, std::vector<std::uint8_t>(rtf.begin(), rtf.end())))
         document_.messages().error(*error);
 }
 

@@ -181,7 +181,8 @@ void ResponsePlotWindow::elementChanged() {
     cboNumber->clear();
     const std::size_t n = joint ? m.Konstrukcija.Cvor.size() : m.Konstrukcija.Stap.size();
     for (std::size_t i = 0; i < n; ++i)
-        cboNumber->addItem((joint ? QStringLiteral("Joint %1") : QStringLiteral("Member %1")).arg(i));
+        cboNumber->addItem(
+            (joint ? QStringLiteral("Joint %1") : QStringLiteral("Member %1")).arg(i));
     cboNumber->setCurrentIndex(n > 0 ? 0 : -1);
     refreshComponents();
     refreshSeries();

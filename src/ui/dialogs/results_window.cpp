@@ -45,7 +45,8 @@ void ShowGrid(QTableWidget* table, const TextGrid& grid) {
     table->setRowCount(grid.RowCount(2));
     const QColor face = table->palette().color(QPalette::Button);
     for (int c = 0; c < columns; ++c) {
-        auto* item = new QTableWidgetItem(QString::fromStdString(grid.titles[static_cast<std::size_t>(c)]));
+        auto* item =
+            new QTableWidgetItem(QString::fromStdString(grid.titles[static_cast<std::size_t>(c)]));
         item->setFlags(Qt::ItemIsEnabled);
         item->setBackground(face);
         table->setItem(0, c, item);
@@ -54,8 +55,9 @@ void ShowGrid(QTableWidget* table, const TextGrid& grid) {
     for (std::size_t r = 0; r < grid.rows.size(); ++r)
         for (int c = 0; c < columns && static_cast<std::size_t>(c) < grid.rows[r].size(); ++c) {
             // One space before the text, on one line, vertically centred.
-            auto* item =
-                new QTableWidgetItem(QLatin1Char(' ') + QString::fromStdString(grid.rows[r][static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(
+                QLatin1Char(' ') +
+                QString::fromStdString(grid.rows[r][static_cast<std::size_t>(c)]));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (c == 0) item->setBackground(face);
@@ -84,8 +86,7 @@ QTableWidget* ResultsWindow::makeGrid(QWidget* parent, const char* name) {
     return t;
 }
 
-ResultsWindow::ResultsWindow(bool dynamic, ProjectDocument& document, TCrtez& view,
-                             QWidget* parent)
+ResultsWindow::ResultsWindow(bool dynamic, ProjectDocument& document, TCrtez& view, QWidget* parent)
     : QDialog(parent), dynamic_(dynamic), document_(document), view_(view) {
     setObjectName(dynamic ? QStringLiteral("TfrmDinRezultati") : QStringLiteral("TfrmRezultati"));
     setWindowTitle(tr("Tabulated Results"));
@@ -160,8 +161,8 @@ ResultsWindow::ResultsWindow(bool dynamic, ProjectDocument& document, TCrtez& vi
         pgcRezultati->addTab(p, captions[pgcRezultati->count()]);
     if (dynamic) {
         // The active tab in bold on white, the others on the button face.
-        pgcRezultati->setStyleSheet(QStringLiteral(
-            "QTabBar::tab:selected { background: white; font-weight: bold; }"));
+        pgcRezultati->setStyleSheet(
+            QStringLiteral("QTabBar::tab:selected { background: white; font-weight: bold; }"));
     }
 
     lblHint = new QLabel(this);
@@ -230,8 +231,7 @@ void ResultsWindow::fillJointPages() {
     ShowGrid(stgPomjeranja, grids_[0]);
     ShowGrid(stgReakcije, grids_[1]);
     if (lblEquilibrium)
-        lblEquilibrium->setText(
-            QString::fromStdString(EquilibriumText(m, source().index, sep)));
+        lblEquilibrium->setText(QString::fromStdString(EquilibriumText(m, source().index, sep)));
 }
 
 void ResultsWindow::fillMemberPages() {
@@ -287,8 +287,7 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        for (QTableWidget* t :
-             {stgPomjeranja, stgReakcije, stgSile, stgPom, stgPomjeranjaDuzStapa})
+        for (QTableWidget* t : {stgPomjeranja, stgReakcije, stgSile, stgPom, stgPomjeranjaDuzStapa})
             if (t && watched == t->viewport()) {
                 openCopyDialog(false);
                 return true;
