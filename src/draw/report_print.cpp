@@ -50,8 +50,8 @@ QFont DeviceFont(const QFont& font, int dpi) {
     return f;
 }
 
-void DrawFrame(QPainter& p, const ReportPageLayout& L, int dpi, const ReportPrintJob& job,
-               const std::string& title, int page) {
+void DrawPageFrame(QPainter& p, const ReportPageLayout& L, int dpi, const ReportPrintJob& job,
+                   const std::string& title, int page) {
     p.save();
     p.resetTransform();
     p.setWindow(0, 0, L.W, L.H);
@@ -290,7 +290,7 @@ int PrintReport(ReportPageSink& sink, const TModel& model, const TCrtez& base,
                        QString::fromStdString(ExpandTabs(lines[i])));
         }
         p.restore();
-        DrawFrame(p, L, sink.dpi(), job, std::string(), page);
+        DrawPageFrame(p, L, sink.dpi(), job, std::string(), page);
     }
 
     // Drawing pages, each with the scales of its own picture.
@@ -302,7 +302,7 @@ int PrintReport(ReportPageSink& sink, const TModel& model, const TCrtez& base,
             const TCrtez view = ReportPageView(base, d);
             ScalePage(work, view, dynamicPoints);
             DrawReportPicture(p, sink.pageSize(), sink.dpi(), work, view, dynamicPoints);
-            DrawFrame(p, L, sink.dpi(), job, d.title, page);
+            DrawPageFrame(p, L, sink.dpi(), job, d.title, page);
         }
     }
     sink.end();

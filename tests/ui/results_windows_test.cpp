@@ -35,6 +35,7 @@
 #include "ui/dialogs/report_dialog.h"
 #include "ui/dialogs/response_plot_window.h"
 #include "ui/dialogs/results_window.h"
+#include "ui/view/result_lists.h"
 #include "window_fixture.h"
 
 namespace vamora::uitest {
@@ -285,7 +286,7 @@ private slots:
         const int step = std::min(5, m.Sistem.BrTimeStep);
         dyn->cboKombinacije->setCurrentIndex(step);
         QCOMPARE(f.window->view().TimeStep, step);
-        QCOMPARE(dyn->stgReakcije->item(1, 2)->text(),
+        QCOMPARE(dyn->stgReakcije->item(1, 1)->text(),
                  QLatin1Char(' ') +
                      QString::fromStdString(FixedText(ReactionGridValue(m, step), 12, 3, Sep())));
         QVERIFY(!dyn->lblEquilibrium);
@@ -327,7 +328,7 @@ private slots:
         QString expected =
             QString::fromStdString(*ResponseValuesText(m, plot->series(), Sep(), quiet));
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        QCOMPARE(values->memo->toPlainText() + QLatin1Char('\n'), expected);
+        QCOMPARE(values->memo->toPlainText(), expected.chopped(1));
 
         // Members: the components that never carry a force are disabled.
         plot->rdbMember->setChecked(true);

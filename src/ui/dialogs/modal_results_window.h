@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "ui/dialogs/copy_results_dialog.h"
+
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,7 +17,6 @@ class QTableWidget;
 
 namespace vamora::ui {
 
-class CopyResultsDialog;
 class ProjectDocument;
 
 class ModalResultsWindow : public QDialog {

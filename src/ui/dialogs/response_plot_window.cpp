@@ -76,7 +76,11 @@ NumericalValuesWindow::NumericalValuesWindow(const QString& text, QWidget* paren
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
     memo->setFont(fixed);
-    memo->setPlainText(text);
+    // One paragraph per line of the listing.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (lines.endsWith(QLatin1Char('\n'))) lines.chop(1);
+    memo->setPlainText(lines);
     column->addWidget(memo);
     resize(320, 420);
 }

@@ -11,6 +11,7 @@
 
 #include "draw/view.h"
 #include "report/result_grids.h"
+#include "ui/dialogs/copy_results_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -20,7 +21,6 @@ class QTableWidget;
 
 namespace vamora::ui {
 
-class CopyResultsDialog;
 class ProjectDocument;
 
 class ResultsWindow : public QDialog {
