@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "report/modal_dynamic_text.h"
 #include "report/number_text.h"
@@ -95,9 +96,10 @@ ModalResultsWindow::ModalResultsWindow(ProjectDocument& document, QWidget* paren
 
     TextGrid periods = ModalPeriodGrid(m, sep);
     ShowGrid(stgResults, periods);
-    stgResults->setColumnWidth(1, 100);
-    for (int c = 2; c < stgResults->columnCount(); ++c)
-        stgResults->setColumnWidth(c, 110);
+    for (int c = 1; c < stgResults->columnCount(); ++c)
+        stgResults->setColumnWidth(
+            c, std::max(c == 1 ? 100 : 110,
+                        static_cast<QAbstractItemView*>(stgResults)->sizeHintForColumn(c)));
     std::string summary = ModalSummaryText(m, false, sep);
     while (!summary.empty() && (summary.back() == '\n' || summary.back() == '\r'))
         summary.pop_back();

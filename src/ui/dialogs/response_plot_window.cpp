@@ -148,6 +148,10 @@ ResponsePlotWindow::ResponsePlotWindow(ProjectDocument& document, QWidget* paren
     side->addWidget(btnValues);
     side->addWidget(btnClose);
     side->addStretch(1);
+    // Room for the longest value label ("Min Value: " and a value with six decimals).
+    resultsBox->setMinimumWidth(
+        resultsBox->fontMetrics().horizontalAdvance(QStringLiteral("Min Value: -000000.000000")) +
+        24);
 
     plot = new ResponsePlotWidget(this);
     row->addWidget(plot, 1);

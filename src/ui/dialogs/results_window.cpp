@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/report_layout.h"
 #include "ui/dialogs/copy_results_dialog.h"
@@ -65,6 +66,11 @@ void ShowGrid(QTableWidget* table, const TextGrid& grid) {
         }
     for (int r = 0; r < table->rowCount(); ++r)
         table->setRowHeight(r, kRow);
+    // A column is as wide as its texts need where the usual width would cut them off.
+    for (int c = 0; c < columns; ++c)
+        table->setColumnWidth(
+            c, std::max(table->columnWidth(c),
+                        static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c)));
 }
 
 QTableWidget* ResultsWindow::makeGrid(QWidget* parent, const char* name) {
@@ -206,7 +212,7 @@ ResultsWindow::ResultsWindow(bool dynamic, ProjectDocument& document, TCrtez& vi
 
     pgcRezultati->setCurrentIndex(3);
     pageChanged(3);
-    resize(560, 380);
+    resize(640, 380);  // all four tabs in view
 }
 
 GridSource ResultsWindow::source() const {
