@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPaintEngine>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -457,7 +458,18 @@ private slots:
         QFile cliFile(cliPdf);
         QVERIFY(cliFile.open(QIODevice::ReadOnly));
         QCOMPARE(CountPages(cliFile.readAll()), layout.total);
-        report->reject();
+
+        // Without a printer on the machine "Print" prints into a PDF file and closes.
+        if (!report->hasSystemPrinter()) {
+            QPointer<ui::ReportDialog> open = report;
+            const QString printedPdf = dir.filePath(QStringLiteral("printed.pdf"));
+            f.chooserAnswers.push_back(printedPdf.toStdString());
+            QTest::mouseClick(report->btnOK, Qt::LeftButton);
+            QVERIFY(QFile::exists(printedPdf));
+            QTRY_VERIFY(!open || !open->isVisible());
+        } else {
+            report->reject();
+        }
     }
 
 private:

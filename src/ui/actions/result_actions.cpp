@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 
 #include "ui/actions/action_factory.h"
 #include "ui/dialogs/modal_results_window.h"
@@ -13,6 +15,7 @@
 #include "ui/dialogs/results_window.h"
 #include "ui/document/analysis_runner.h"
 #include "ui/document/project_document.h"
+#include "ui/view/drawing_panel.h"
 #include "ui/view/result_lists.h"
 
 namespace vamora::ui {
@@ -32,6 +35,24 @@ void InsertAfter(QWidget* container, const char* after, QAction* a) {
             return;
         }
     container->addAction(a);
+}
+
+/// Opens a result window with its top-left corner at the top-left of the drawing panel, moved
+/// back into the screen's work area where it would stick out.
+void OpenAtPanel(QDialog* d, const WindowParts& parts) {
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    if (parts.panel) {
+        const QPoint corner = parts.panel->mapToGlobal(QPoint(0, 0));
+        QRect area = d->screen() ? d->screen()->availableGeometry() : QRect();
+        QPoint at = corner;
+        if (area.isValid()) {
+            const QSize size = d->frameGeometry().size();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+        }
+        d->move(at);
+    }
+    d->open();
 }
 
 }  // namespace
@@ -98,16 +119,14 @@ void ResultActions::updateState() {
 QDialog* ResultActions::openResults() {
     if (!tabulate->isEnabled()) return nullptr;
     auto* d = new ResultsWindow(false, *parts_.document, *parts_.view, parts_.window);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->open();
+    OpenAtPanel(d, parts_);
     return d;
 }
 
 QDialog* ResultActions::openModalResults() {
     if (!tabulateModal->isEnabled()) return nullptr;
     auto* d = new ModalResultsWindow(*parts_.document, parts_.window);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->open();
+    OpenAtPanel(d, parts_);
     return d;
 }
 
@@ -122,7 +141,7 @@ QDialog* ResultActions::openDynamicResults() {
                 times->setCurrentIndex(parts_.view->TimeStep);
         parts_.repaint();
     });
-    d->open();
+    OpenAtPanel(d, parts_);
     return d;
 }
 

@@ -270,7 +270,7 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
 
     connect(btnOK, &QPushButton::clicked, this, &ReportDialog::print);
     connect(btnPreview, &QPushButton::clicked, this, &ReportDialog::preview);
-    connect(btnPdf, &QPushButton::clicked, this, &ReportDialog::savePdf);
+    connect(btnPdf, &QPushButton::clicked, this, [this] { savePdf(); });
     connect(btnCopy, &QPushButton::clicked, this, &ReportDialog::copyText);
     connect(Button2, &QPushButton::clicked, this, &ReportDialog::saveText);
     connect(btnSetup, &QPushButton::clicked, this, &ReportDialog::setup);
@@ -413,7 +413,8 @@ void ReportDialog::print() {
     if (buildReportText(true).empty()) return;
     storeHeader();
     if (!systemPrinter_) {
-        savePdf();
+        // Printed into a PDF file: done once the file is written.
+        if (savePdf()) accept();
         return;
     }
     auto* dialog = new QPrintDialog(printer_.get(), this);
@@ -434,16 +435,16 @@ void ReportDialog::preview() {
     dialog->open();
 }
 
-void ReportDialog::savePdf() {
-    if (buildReportText(true).empty()) return;
+bool ReportDialog::savePdf() {
+    if (buildReportText(true).empty()) return false;
     FileDialogRequest request;
     request.kind = FileDialogRequest::Kind::Save;
     request.filter = "PDF files (*.pdf)|*.pdf|All files (*.*)|*.*";
     request.defaultExtension = ".pdf";
     request.confirmOverwrite = true;
     const auto path = document_.chooser()(request);
-    if (!path) return;
-    writePdf(QString::fromStdString(*path));
+    if (!path) return false;
+    return writePdf(QString::fromStdString(*path));
 }
 
 void ReportDialog::copyText() {

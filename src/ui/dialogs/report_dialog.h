@@ -50,7 +50,8 @@ public:
     // "Print", "Preview", "PDF...", "Copy txt to ClipBrd", "Save Text ", " Setup...".
     void print();
     void preview();
-    void savePdf();
+    /// Asks for a file and writes the PDF; true when it was written.
+    bool savePdf();
     void copyText();
     void saveText();
     void setup();
