@@ -195,11 +195,14 @@ QFont ReportTextFont() {
     return f;
 }
 
-ReportPageLayout ReportLayout(QSize size, int dpi, const ReportPrintJob& job) {
-    QFont f = DeviceFont(ReportTextFont(), dpi);
+ReportPageLayout ReportLayout(QSize size, int dpi, int textLines, int drawingPages) {
+    const QFont f = DeviceFont(ReportTextFont(), dpi);
     const int h = QFontMetrics(f).height();
-    return PaginateReport(size.width(), size.height(), h, CountTextLines(job.text),
-                          static_cast<int>(job.drawings.size()));
+    return PaginateReport(size.width(), size.height(), h, textLines, drawingPages);
+}
+
+ReportPageLayout ReportLayout(QSize size, int dpi, const ReportPrintJob& job) {
+    return ReportLayout(size, dpi, CountTextLines(job.text), static_cast<int>(job.drawings.size()));
 }
 
 ReportPageLayout ReportLayout(const ReportPageSink& sink, const ReportPrintJob& job) {

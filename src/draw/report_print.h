@@ -97,6 +97,8 @@ QFont ReportTextFont();
 ReportPageLayout ReportLayout(const ReportPageSink& sink, const ReportPrintJob& job);
 /// The same for a page of `size` pixels at `dpi` (what the dialog shows before printing).
 ReportPageLayout ReportLayout(QSize size, int dpi, const ReportPrintJob& job);
+/// The same from the number of text lines and drawing pages.
+ReportPageLayout ReportLayout(QSize size, int dpi, int textLines, int drawingPages);
 
 /// The view a drawing page is drawn with: the picture, its load case, result set, mode or time
 /// point, loads shown on the structure pages and masses only on the masses page, no grid.

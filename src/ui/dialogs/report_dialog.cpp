@@ -335,9 +335,29 @@ void ReportDialog::computeDynamicPoints() const {
 
 std::string ReportDialog::buildReportText(bool warn) const {
     computeDynamicPoints();
-    RecordingMessages quiet;
-    Messages& msg = warn ? document_.messages() : quiet;
-    return BuildReportText(document_.model(), selection(), Separator(), &msg);
+    const ReportSelection s = selection();
+    // Everything the text depends on (the drawing boxes do not change it).
+    std::string key;
+    const auto add = [&key](long long v) { key += std::to_string(v) + ','; };
+    for (bool b :
+         {s.tabInputData, s.structureDiagram, s.staticTabulated, s.jointDisplacements, s.reactions,
+          s.memberEnds, s.alongMembers, s.modalResults, s.dynamicResults, s.dynamicTabulated})
+        add(b);
+    add(s.timePoint);
+    for (const auto* list : {&s.resultSets, &s.modes}) {
+        key += '|';
+        for (int i : *list)
+            add(i);
+    }
+    key += Separator();
+    if (key != textKey_) {
+        RecordingMessages quiet;
+        text_ = BuildReportText(document_.model(), s, Separator(), &quiet);
+        textLines_ = CountTextLines(text_);
+        textKey_ = key;
+    }
+    if (warn && text_.empty()) document_.messages().warning("Select something!");
+    return text_;
 }
 
 ReportPrintJob ReportDialog::job(const std::string& text) const {
@@ -355,16 +375,16 @@ ReportPrintJob ReportDialog::job(const std::string& text) const {
 }
 
 ReportPageLayout ReportDialog::layout() const {
-    const std::string text = buildReportText(false);
-    const ReportPrintJob j = job(text);
-    if (text.empty()) return ReportLayout(QSize(1, 1), 96, ReportPrintJob{});
+    if (buildReportText(false).empty()) return ReportLayout(QSize(1, 1), 96, 0, 0);
+    const int drawings = static_cast<int>(
+        ReportDrawingPages(document_.model(), selection().drawings, Separator()).size());
     if (systemPrinter_) {
-        PagedDeviceSink sink(*printer_);
-        return ReportLayout(sink, j);
+        const PagedDeviceSink sink(*printer_);
+        return ReportLayout(sink.pageSize(), sink.dpi(), textLines_, drawings);
     }
     // The PDF page: A4 at the report's resolution.
     const QSize size = ReportPdfPageLayout().fullRectPixels(kReportPdfDpi).size();
-    return ReportLayout(size, kReportPdfDpi, j);
+    return ReportLayout(size, kReportPdfDpi, textLines_, drawings);
 }
 
 void ReportDialog::refreshPageCount() {

@@ -88,6 +88,10 @@ private:
     TCrtez view_;
     std::unique_ptr<QPrinter> printer_;
     bool systemPrinter_ = false;
+    /// The last text built and what it was built from: the page count follows every click,
+    /// and only the boxes of the text make it build the text anew.
+    mutable std::string textKey_, text_;
+    mutable int textLines_ = 0;
     mutable TTacke dynamicPoints_;
     mutable int dynamicPointsStep_ = -1;
 };
