@@ -262,6 +262,24 @@ TEST(Equilibrium, RotatedSupportAndSpringInGlobalAxes) {
     prop.csRotation = 0.5;
     m.Konstrukcija.Stap.push_back(TStap(1, 2, 0, 0));
     m.Opterecenje[0].X = 4;  // the tip load gets a horizontal part
+    // 3 kN/m along the local y axis of the hanging member (from (L, 0) down to (L, -3)): its
+    // local y points along +X, so it pushes 9 kN in +X with its resultant at y = -1.5.
+    TOpterecenje side;
+    side.VrstaOpt = vrRasp;
+    side.KoordPravac = 1;
+    side.Polozaj = 1;
+    side.l2 = 1;
+    side.X = side.Y = 3;
+    TOpterecenje atProp;  // on the turned joint, in its nodal system
+    atProp.VrstaOpt = vrKonc;
+    atProp.SlucajOpt = 1;
+    atProp.X = 2;
+    atProp.Y = -5;
+    m.Opterecenje.push_back(side);
+    m.Opterecenje.push_back(atProp);
+    m.Sistem.BrojOpterecenja = 4;
+    m.Konstrukcija.Stap[1].PridruzenoOpterecenje = {2};
+    prop.PridruzenoOpterecenje = {3};
     RecordingMessages msg;
     CountingProgress progress;
     ASSERT_TRUE(StaticAnalysis(m, msg, progress)) << msg.last();
@@ -269,7 +287,16 @@ TEST(Equilibrium, RotatedSupportAndSpringInGlobalAxes) {
         const StaticEquilibrium e = EquilibriumOf(m, k);
         EXPECT_LT(RelativeResidual(e), 1e-9) << k;
     }
-    EXPECT_NE(EquilibriumOf(m, 0).springs[2], 0.0);
+    const StaticEquilibrium g = EquilibriumOf(m, 0);
+    EXPECT_NEAR(g.loads[0], 4 + 9, 1e-9);
+    EXPECT_NEAR(g.loads[1], -kP, 1e-9);
+    EXPECT_NEAR(g.loads[2], -kP * kL + 9 * 1.5, 1e-9);  // x Fy - y Fx about the origin
+    EXPECT_NE(g.springs[2], 0.0);
+    // The joint load of case Q acts in the joint's turned axes.
+    const double c = std::cos(0.5), sn = std::sin(0.5);
+    const StaticEquilibrium q = EquilibriumOf(m, 1);
+    EXPECT_NEAR(q.loads[0], 2 * c + 5 * sn, 1e-9);
+    EXPECT_NEAR(q.loads[1], -kQ * kL + 2 * sn - 5 * c, 1e-9);
 }
 
 TEST(Equilibrium, EveryExampleBalances) {
