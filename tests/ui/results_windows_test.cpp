@@ -300,6 +300,36 @@ private slots:
         QCOMPARE(f.window->parts().lists->timeSteps()->currentIndex(), step);
     }
 
+    void reportLeavesTheDrawingAsItWas() {
+        WindowFixture f;
+        OpenAndRun(f, "portal-frame-pulse.vmr", {"actRunDinAn"});
+        QComboBox* times = f.window->parts().lists->timeSteps();
+        times->setCurrentIndex(7);
+        const TCrtez view = f.window->view();
+        const TTacke points = f.model().DinTacke;
+        auto* report =
+            static_cast<ui::ReportDialog*>(f.window->findChild<ui::ResultActions*>()->openReport());
+        QCOMPARE(report->cboTime->currentIndex(), 7);  // opens at the shown time point
+        report->cboTime->setCurrentIndex(3);
+        QTest::mouseClick(report->btnCopy, Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains(
+            QStringLiteral("Dynamic analysis results at time: ") +
+            QString::fromStdString(TimePointText(f.model(), 3, Sep()))));
+        QVERIFY(report->layout().drawingPages > 0);
+        report->reject();
+        // The picture, its time point and the diagram points of the drawing are untouched.
+        QVERIFY(f.window->view() == view);
+        QCOMPARE(times->currentIndex(), 7);
+        const TTacke& after = f.model().DinTacke;
+        QCOMPARE(after.size(), points.size());
+        for (std::size_t i = 0; i < points.size(); ++i)
+            for (std::size_t k = 0; k < points[i].size(); ++k)
+                for (std::size_t p = 0; p < points[i][k].size(); ++p) {
+                    QCOMPARE(after[i][k][p].l, points[i][k][p].l);
+                    QCOMPARE(after[i][k][p].M, points[i][k][p].M);
+                }
+    }
+
     void responsePlotAndItsValues() {
         WindowFixture f;
         OpenAndRun(f, "portal-frame-pulse.vmr", {"actRunDinAn"});
