@@ -32,7 +32,7 @@ char Separator() {
     return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
 }
 
-struct ListSpec {
+struct ListLayout {
     const char* name;
     const char* label;
     const char* allName;
@@ -40,7 +40,7 @@ struct ListSpec {
     QStringList items;
 };
 
-struct SectionSpec {
+struct SectionLayout {
     const char* name;
     const char* caption;
 };
@@ -63,8 +63,8 @@ CopyResultsDialog::CopyResultsDialog(Kind kind, ProjectDocument& document, int t
       printMode_(printMode),
       choices_({}, 0) {
     const TModel& m = document_.model();
-    std::vector<ListSpec> lists;
-    std::vector<SectionSpec> sections;
+    std::vector<ListLayout> lists;
+    std::vector<SectionLayout> sections;
     const char* name = "TfrmCopyToClip";
     if (kind == Kind::Modal) {
         name = "TfrmCopyModalToClip";
@@ -101,7 +101,7 @@ CopyResultsDialog::CopyResultsDialog(Kind kind, ProjectDocument& document, int t
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(printMode ? tr("Print") : tr("Copy To Clipboard"));
     std::vector<int> sizes;
-    for (const ListSpec& l : lists)
+    for (const ListLayout& l : lists)
         sizes.push_back(static_cast<int>(l.items.size()));
     choices_ = CopyChoices(sizes, static_cast<int>(sections.size()));
 
@@ -109,15 +109,15 @@ CopyResultsDialog::CopyResultsDialog(Kind kind, ProjectDocument& document, int t
     auto* grid = new QGridLayout;
     column->addLayout(grid);
     for (std::size_t i = 0; i < lists.size(); ++i) {
-        const ListSpec& spec = lists[i];
-        auto* label = new QLabel(tr(spec.label), this);
+        const ListLayout& entry = lists[i];
+        auto* label = new QLabel(tr(entry.label), this);
         auto* list = new QListWidget(this);
-        list->setObjectName(QString::fromLatin1(spec.name));
+        list->setObjectName(QString::fromLatin1(entry.name));
         list->setSelectionMode(QAbstractItemView::MultiSelection);
-        list->addItems(spec.items);
+        list->addItems(entry.items);
         label->setBuddy(list);
-        auto* all = new QCheckBox(tr(spec.allCaption), this);
-        all->setObjectName(QString::fromLatin1(spec.allName));
+        auto* all = new QCheckBox(tr(entry.allCaption), this);
+        all->setObjectName(QString::fromLatin1(entry.allName));
         const int col = static_cast<int>(i);
         grid->addWidget(label, 0, col);
         grid->addWidget(list, 1, col);
