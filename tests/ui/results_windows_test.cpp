@@ -245,6 +245,17 @@ private slots:
         QTest::mouseClick(copy->btnCopy, Qt::LeftButton);
         QCOMPARE(f.messages.last(), std::string("Select something!"));
         QVERIFY(copy->isVisible());
+        // Every set selected by hand checks the list's box; "Select All" waits for the rest.
+        QListWidget* setList = Child<QListWidget>(copy, "lstComb");
+        for (int i = 0; i < setList->count(); ++i)
+            setList->item(i)->setSelected(true);
+        QVERIFY(Child<QCheckBox>(copy, "chkSelectAllComb")->isChecked());
+        QVERIFY(!copy->chkAll->isChecked());
+        QVERIFY(!copy->chkDeselectAll->isChecked());
+        QTest::mouseClick(copy->chkAll, Qt::LeftButton);
+        QVERIFY(Child<QCheckBox>(copy, "chkReactions")->isChecked());
+        QCOMPARE(Child<QListWidget>(copy, "lstAlongMemb")->selectedItems().size(),
+                 static_cast<qsizetype>(m.Konstrukcija.Stap.size()));
         copy->reject();
         w->reject();
     }
