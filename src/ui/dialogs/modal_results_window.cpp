@@ -81,6 +81,8 @@ ModalResultsWindow::ModalResultsWindow(ProjectDocument& document, QWidget* paren
     auto* vectors = new QWidget;
     auto* values = new QWidget;
     stgModPomjeranja = MakeGrid(vectors, "stgModPomjeranja", this);
+    stgModPomjeranja->setAccessibleName(tr("Mode shape"));
+    stgResults->setAccessibleName(tr("Eigenvalues and periods"));
     (new QVBoxLayout(vectors))->addWidget(stgModPomjeranja);
     auto* valuesColumn = new QVBoxLayout(values);
     stgResults = MakeGrid(values, "stgResults", this);

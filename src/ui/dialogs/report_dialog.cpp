@@ -118,6 +118,7 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
     for (const auto& c : m.SlucajOpterecenja)
         cases << QString::fromStdString(c.Naziv);
     lstCases = List(input, "lstCases", cases);
+    lstCases->setAccessibleName(tr("Load cases drawn"));
     chkAllCases = Box(input, "chkAllCases", tr("All"));
     chkMassesDiagram = Box(input, "chkMassesDiagram", tr("Masses"));
     for (QWidget* w : std::initializer_list<QWidget*>{chkTabInputData, chkStructure, lstCases,
@@ -133,6 +134,7 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
     for (const auto& c : m.KombOpterecenja)
         sets << QString::fromStdString(c.Naziv);
     lstComb = List(statics, "lstComb", sets);
+    lstComb->setAccessibleName(tr("Load cases and combinations"));
     chkAllComb = Box(statics, "chkAllComb", tr("All"));
     chkStaticTabResults = Box(statics, "chkStaticTabResults", tr("Tabulated Results"));
     chkMomentDiagram = Box(statics, "chkMomentDiagram", tr("Moment Diagram"));
@@ -172,6 +174,7 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
             modes << QString::fromStdString(ModeListItem(m, i, sep));
     }
     lstModes = List(modal, "lstModes", modes);
+    lstModes->setAccessibleName(tr("Modes"));
     chkAllModes = Box(modal, "chkAllModes", tr("All"));
     chkDynamic = Box(modal, "chkDynamic", tr("Dynamic Results"));
     chkDinTabRes = Box(modal, "chkDinTabRes", tr("Tabulated Results"));

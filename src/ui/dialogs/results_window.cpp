@@ -157,6 +157,11 @@ ResultsWindow::ResultsWindow(bool dynamic, ProjectDocument& document, TCrtez& vi
     stgSile = makeGrid(page2, "stgSile");
     stgPom = makeGrid(page2, "stgPom");
     stgPomjeranjaDuzStapa = makeGrid(page3, "stgPomjeranjaDuzStapa");
+    stgPomjeranja->setAccessibleName(tr("Joint displacements"));
+    stgReakcije->setAccessibleName(tr("Reactions"));
+    stgSile->setAccessibleName(tr("Forces on member ends"));
+    stgPom->setAccessibleName(tr("Displacements of member ends"));
+    stgPomjeranjaDuzStapa->setAccessibleName(tr("Values along the member"));
     (new QVBoxLayout(page0))->addWidget(stgPomjeranja);
     (new QVBoxLayout(page1))->addWidget(stgReakcije);
     auto* twin = new QVBoxLayout(page2);
