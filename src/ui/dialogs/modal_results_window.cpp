@@ -82,10 +82,10 @@ ModalResultsWindow::ModalResultsWindow(ProjectDocument& document, QWidget* paren
     auto* values = new QWidget;
     stgModPomjeranja = MakeGrid(vectors, "stgModPomjeranja", this);
     stgModPomjeranja->setAccessibleName(tr("Mode shape"));
-    stgResults->setAccessibleName(tr("Eigenvalues and periods"));
     (new QVBoxLayout(vectors))->addWidget(stgModPomjeranja);
     auto* valuesColumn = new QVBoxLayout(values);
     stgResults = MakeGrid(values, "stgResults", this);
+    stgResults->setAccessibleName(tr("Eigenvalues and periods"));
     memo = new QPlainTextEdit(values);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setReadOnly(true);
