@@ -18,6 +18,7 @@
 #include "ui/actions/generator_actions.h"
 #include "ui/actions/help_actions.h"
 #include "ui/actions/load_actions.h"
+#include "ui/actions/result_actions.h"
 #include "ui/actions/structure_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
             &MainWindow::projectReplaced);  // templates, move, replicate
     buildToolbars();
     analysis_->addMenuItems();
+    new ResultActions(parts_, this);  // result windows and the report, beside their neighbours
 
     StructureView* area = parts_.area;
     connect(area, &StructureView::pointerMoved, this, [this](QPoint pos) {
