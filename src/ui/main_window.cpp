@@ -17,6 +17,7 @@
 #include "ui/actions/file_actions.h"
 #include "ui/actions/help_actions.h"
 #include "ui/actions/structure_actions.h"
+#include "ui/actions/study_actions.h"
 #include "ui/actions/load_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     new LoadActions(parts_, this);  // fills the Load/Mass menu and the element-load hook
     buildToolbars();
     analysis_->addMenuItems();
+    new StudyActions(parts_, this);  // "Run in Study Mode", last in the Analysis menu
 
     StructureView* area = parts_.area;
     connect(area, &StructureView::pointerMoved, this, [this](QPoint pos) {
