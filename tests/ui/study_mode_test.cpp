@@ -72,6 +72,12 @@ void Shot(QWidget* w, const char* name) {
     const QString dir = qEnvironmentVariable("VAMORA_SCREENSHOT_DIR");
     if (dir.isEmpty()) return;
     QDir().mkpath(dir);
+    // Without a window manager a maximised window keeps no size of its own: the size of a
+    // 1600 x 1000 screen.
+    if (w->windowState() & Qt::WindowMaximized) {
+        w->resize(1600, 1000);
+        QTest::qWait(0);
+    }
     w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
@@ -143,6 +149,8 @@ private slots:
                  QString::fromStdString(SuggestionHint(StudySuggestion::AddNodalForces)));
         QCOMPARE(w->lastHintTarget(), Button(w, "btnAddNodalLoads"));
         QCOMPARE(tabs->currentIndex(), 1);
+        tabs->setCurrentIndex(0);
+        Shot(w, "study-matrix");
         Click(w, "btnAddNodalLoads");
         QCOMPARE(w->lastHintTarget(), Button(w, "btnSupportDisplVect"));
         QCOMPARE(tabs->currentIndex(), 2);
@@ -171,6 +179,8 @@ private slots:
         QCOMPARE(f.window->view().IndexCrteza, icDefLinija);
         QVERIFY(f.action("actDrawDef")->isChecked());
         QVERIFY(f.messages.entries.empty());
+        QTest::qWait(20);
+        Shot(f.window.get(), "main-after-study");
     }
 
     void stepsInOrderAndClosingEarly() {
@@ -278,6 +288,8 @@ private slots:
         QVERIFY(m->data(m->index(0, 1)).toString().isEmpty());
         QCOMPARE(m->data(m->index(0, 0), Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(Qt::black));
+        w->findChild<QTabWidget*>(QStringLiteral("pgcSystem"))->setCurrentIndex(0);
+        QTest::qWait(0);
         Shot(w, "study-profile");
 
         // The zoomable pattern: the selected member's cells in the placement colour.

@@ -132,7 +132,7 @@ void ElementTiles::paintTile(QPainter& p, int member, const QRect& r) {
         params.W = inset.width();
         params.H = inset.height();
         params.symbolUnit = 0.6;
-        params.marginFactor = 0.5;
+        params.marginFactor = 0.4;
         params.dofNumbers = &dofs;
         DrawStructure(p, one, view_, params);
         p.restore();

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -36,8 +37,12 @@ char LocaleSeparator() {
     return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
 }
 
+/// The fixed-width font of the matrices, a point smaller than the system's, so that a row of
+/// six element values and several columns of the system matrix fit beside each other.
 QFont FixedFont() {
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (f.pointSizeF() > 8.5) f.setPointSizeF(f.pointSizeF() - 1);
+    return f;
 }
 
 QPlainTextEdit* Memo(QWidget* parent, const char* name, const QString& accessible) {
@@ -67,7 +72,7 @@ StudyModeWindow::StudyModeWindow(const TModel& model, Messages& messages, const 
 
     auto* row = new QHBoxLayout(this);
     tiles_ = new ElementTiles(*session_, view_, this);
-    tiles_->setFixedWidth(300);
+    tiles_->setFixedWidth(260);
     connect(tiles_, &ElementTiles::memberClicked, this, &StudyModeWindow::select);
     row->addWidget(tiles_);
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -75,6 +80,9 @@ StudyModeWindow::StudyModeWindow(const TModel& model, Messages& messages, const 
     split->addWidget(buildTabs());
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
+    // The element texts need about 90 characters; the system matrix gets the rest.
+    split->setSizes(
+        {QFontMetrics(FixedFont()).horizontalAdvance(QString(96, QLatin1Char('0'))), 1000});
     row->addWidget(split, 1);
     resize(1400, 900);
     reset();
@@ -288,13 +296,17 @@ QWidget* StudyModeWindow::buildTabs() {
         const QSize s = patternScroll_->viewport()->size();
         pattern_->fitTo(std::min(s.width(), s.height()) - 2);
     });
-    connect(chkPlotStiffMat_, &QCheckBox::toggled, this, [this](bool on) {
+    connect(chkPlotStiffMat_, &QCheckBox::toggled, this, [this, split](bool on) {
         matrixModel_->setStored(on);
         patternPanel_->setVisible(on);
-        if (on) {
+        if (!on) return;
+        const int total = std::max(split->width(), 200);
+        split->setSizes({total * 55 / 100, total * 45 / 100});
+        // The whole pattern once the panel has its size.
+        QTimer::singleShot(0, this, [this] {
             const QSize s = patternScroll_->viewport()->size();
             pattern_->fitTo(std::min(s.width(), s.height()) - 2);
-        }
+        });
     });
 
     pgc_->addTab(matrixTab, tr("System Stiffness matrix"));
