@@ -338,6 +338,68 @@ private slots:
         QVERIFY(!f.model().Sistem.ProracunatSistem);
     }
 
+    void tilesScrollAndSelect() {
+        WindowFixture f;
+        test::Builder b;
+        b.Type(2e8, 0.01, 1e-4);
+        const int members = 9;
+        for (int j = 0; j <= members; ++j)
+            b.Joint(3.0 * j, 0, j == 0 ? 1 : 0, 1, 0);
+        for (int i = 0; i < members; ++i)
+            b.Distributed(b.Member(i, i + 1), 0, -10, -10, 3);
+        Load(f, b.m);
+        ui::StudyModeWindow* w = Open(f);
+        QVERIFY(w);
+        ui::ElementTiles* tiles = w->tiles();
+        tiles->resize(tiles->width(), 80 + 3 * 150 + 60);  // three tiles and a spare strip
+        QCOMPARE(tiles->numOfMembToDraw(), 3);
+        const int x = tiles->width() / 2;
+        const int bottom = tiles->height() - 20;
+        QTest::mouseClick(tiles, Qt::LeftButton, Qt::NoModifier, QPoint(x, 20));
+        QCOMPARE(tiles->firstToDraw(), 0);  // nothing above the first member
+        QTest::mouseClick(tiles, Qt::LeftButton, Qt::NoModifier, QPoint(x, bottom));
+        QCOMPARE(tiles->firstToDraw(), 1);
+        // A click on the second visible tile selects firstToDraw + 1.
+        QTest::mouseClick(tiles, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40 + 150 + 75));
+        QCOMPARE(w->session().selected(), 2);
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblSelected"))->text(),
+                 QStringLiteral("Selected Element: 2"));
+        // Below the last whole tile nothing is selected.
+        QTest::mouseClick(tiles, Qt::LeftButton, Qt::NoModifier, QPoint(x, 40 + 3 * 150 + 10));
+        QCOMPARE(w->session().selected(), 2);
+        QTest::keyClick(tiles, Qt::Key_Down);
+        QCOMPARE(tiles->firstToDraw(), 2);
+        QWheelEvent wheel(QPointF(x, 200), tiles->mapToGlobal(QPointF(x, 200)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tiles, &wheel);
+        QCOMPARE(tiles->firstToDraw(), 3);
+        // A drag of more than 105 pixels scrolls by one member and selects nothing.
+        QTest::mousePress(tiles, Qt::LeftButton, Qt::NoModifier, QPoint(x, 400));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(x, 400 - 110),
+                         tiles->mapToGlobal(QPointF(x, 400 - 110)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(tiles, &drag);
+        QTest::mouseRelease(tiles, Qt::LeftButton, Qt::NoModifier, QPoint(x, 400 - 110));
+        QCOMPARE(tiles->firstToDraw(), 4);
+        QCOMPARE(w->session().selected(), 2);
+        for (int k = 0; k < 10; ++k)
+            QTest::keyClick(tiles, Qt::Key_Down);
+        QCOMPARE(tiles->firstToDraw(), members - 3);  // the last three fill the list
+
+        // Reset: back to the top, nothing added, member 0 selected.
+        AllSteps(w, 8, "btnStep");
+        Click(w, "btnAddNodalLoads");
+        Click(w, "btnReset");
+        QCOMPARE(tiles->firstToDraw(), 0);
+        QCOMPARE(w->session().selected(), 0);
+        QVERIFY(!w->session().preProcessed(8));
+        QVERIFY(Button(w, "btnAddNodalLoads")->isEnabled());
+        QVERIFY(
+            w->findChild<QPlainTextEdit*>(QStringLiteral("memElMatrix"))->toPlainText().isEmpty());
+        QCOMPARE(w->findChild<QTabWidget*>(QStringLiteral("pgcSystem"))->currentIndex(), 0);
+        Click(w, "btnClose");
+    }
+
     void helpWindowIsOneToolWindow() {
         WindowFixture f;
         Load(f, test::StudyPortal());
