@@ -210,6 +210,11 @@ private slots:
         for (int n = 1; n <= 4; ++n)
             Click(w, QStringLiteral("btnStep%1").arg(n).toLatin1().constData());
         QVERIFY(!Button(w, "btnStep4")->isEnabled());
+        // After the first addition the numbering can be looked at, not changed.
+        ui::DofEditDialog* d = w->openDofEditor();
+        QVERIFY(!d->memo()->isEnabled());
+        QVERIFY(!Button(d, "btnApply")->isEnabled());
+        d->close();
         Click(w, "btnAddNodalLoads");
         Click(w, "btnSupportDisplVect");
         QVERIFY(!Button(w, "btnSolveEquations")->isEnabled());
@@ -297,6 +302,13 @@ private slots:
         const int side = pattern->width();
         pattern->zoomIn();
         QVERIFY(pattern->width() > side);
+        // What is painted is what cellColour says, cell by cell.
+        pattern->setZoom(10);
+        const QImage painted = pattern->grab().toImage();
+        const int n = w->session().equationCount();
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                QCOMPARE(painted.pixel(c * 10 + 5, r * 10 + 5), pattern->cellColour(r, c).rgb());
         const auto code = w->session().memberCode(w->session().selected());
         QCOMPARE(pattern->cellColour(code[0], code[0]).isValid(), true);
         QVERIFY(pattern->cellColour(code[0], code[3]) == QColor(0, 140, 90) ||

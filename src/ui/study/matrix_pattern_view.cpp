@@ -83,12 +83,35 @@ void MatrixPatternView::paintEvent(QPaintEvent* event) {
     const int r1 = std::clamp(static_cast<int>(clip.bottom() / zoom_) + 1, 0, n - 1);
     const int c0 = std::clamp(static_cast<int>(clip.left() / zoom_), 0, n - 1);
     const int c1 = std::clamp(static_cast<int>(clip.right() / zoom_) + 1, 0, n - 1);
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) {
-            const QColor colour = cellColour(r, c);
-            if (colour == kEmpty) continue;
-            p.fillRect(QRect(QPoint(at(c), at(r)), QPoint(at(c + 1) - 1, at(r + 1) - 1)), colour);
+    // Only the profile is walked, so a large matrix at a small zoom paints quickly: row r holds
+    // columns first..r, and its mirror is column r from row first to row r.
+    const auto cell = [&at](int r, int c) {
+        return QRect(QPoint(at(c), at(r)),
+                     QPoint(std::max(at(c + 1) - 1, at(c)), std::max(at(r + 1) - 1, at(r))));
+    };
+    const AssembledMatrix& K = session_.work().K;
+    const int nFree = session_.freeCount();
+    for (int r = 0; r < n && r < K.Rows(); ++r) {
+        const bool row = r >= r0 && r <= r1, column = r >= c0 && r <= c1;
+        if (!row && !column) continue;
+        const int first = session_.profileFirst(r);
+        if (first < r) {
+            if (row) p.fillRect(cell(r, first).united(cell(r, r - 1)), kProfileZero);
+            if (column)
+                p.fillRect(cell(first, r).united(cell(r - 1, r)), kProfileZero.lighter(135));
         }
+        const QColor value = r < nFree ? kFreeValue : kFixedValue;
+        for (std::size_t k = K.RowBegin(r); k < K.RowEnd(r); ++k) {
+            if (K.Value(k) == 0.0L) continue;
+            const int c = K.Column(k);
+            if (row) p.fillRect(cell(r, c), value);
+            if (column && c != r) p.fillRect(cell(c, r), value.lighter(135));
+        }
+    }
+    const auto code = session_.memberCode(session_.selected());
+    for (std::int32_t r : code)
+        for (std::int32_t c : code)
+            if (r >= 0 && c >= 0) p.fillRect(cell(r, c), cellColour(r, c));
     if (zoom_ >= 6) {
         // Cell borders once a cell is big enough to see one.
         p.setPen(QColor(220, 220, 220));
