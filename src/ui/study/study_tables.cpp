@@ -23,17 +23,27 @@ StudyTableModel::StudyTableModel(Kind kind, const StudySession& session, char de
 
 void StudyTableModel::setStored(bool stored) {
     if (kind_ != Kind::SystemMatrix) return;
+    beginResetModel();
     stored_ = stored;
-    refresh();
+    endResetModel();
 }
 
 void StudyTableModel::refresh() {
-    beginResetModel();
-    code_ = session_.memberCode(session_.selected());
-    storedColumns_ = 1;
+    int stored = 1;
     for (std::int32_t r = 0; r < session_.equationCount(); ++r)
-        storedColumns_ = std::max(storedColumns_, r - session_.profileFirst(r) + 1);
-    endResetModel();
+        stored = std::max(stored, r - session_.profileFirst(r) + 1);
+    const int rows = rowCount(), columns = columnCount();
+    code_ = session_.memberCode(session_.selected());
+    if (stored != storedColumns_ || rows != session_.equationCount() || !shapeKnown_) {
+        // A new shape: the views lay out their headers anew.
+        beginResetModel();
+        storedColumns_ = stored;
+        shapeKnown_ = true;
+        endResetModel();
+        return;
+    }
+    // Same shape: new values and colours, and the views keep their scroll positions.
+    if (rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(rows - 1, columns - 1));
 }
 
 int StudyTableModel::rowCount(const QModelIndex& parent) const {

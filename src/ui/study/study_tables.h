@@ -45,6 +45,7 @@ private:
     char sep_;
     bool stored_ = false;
     int storedColumns_ = 1;
+    bool shapeKnown_ = false;
     std::array<std::int32_t, 6> code_{-1, -1, -1, -1, -1, -1};
 };
 
