@@ -196,7 +196,9 @@ private slots:
         Load(f, b.m);
         // Results of an earlier run are gone when the study ends unfinished.
         f.action("actAnalysisRun")->trigger();
+        QVERIFY(!f.action("actAnalysisRunStudy")->isEnabled());  // not while a run holds the model
         f.waitForRun();
+        QVERIFY(f.action("actAnalysisRunStudy")->isEnabled());
         QVERIFY(f.model().Sistem.ProracunatSistem);
 
         ui::StudyModeWindow* w = Open(f);
@@ -237,6 +239,8 @@ private slots:
         for (TStap& s : m.Konstrukcija.Stap)
             s.PridruzenoOpterecenje.clear();
         Load(f, m);
+        QCOMPARE(f.window->parts().menus.analysis->actions().last(),
+                 f.action("actAnalysisRunStudy"));
         QVERIFY(!Open(f));
         QCOMPARE(QString::fromStdString(f.messages.last()),
                  QStringLiteral("There is no applied load!"));
@@ -397,6 +401,12 @@ private slots:
         for (int k = 0; k < 10; ++k)
             QTest::keyClick(tiles, Qt::Key_Down);
         QCOMPARE(tiles->firstToDraw(), members - 3);  // the last three fill the list
+        // The keyboard selects too, and the list follows the selection.
+        QTest::keyClick(tiles, Qt::Key_PageUp);
+        QCOMPARE(w->session().selected(), 1);
+        QCOMPARE(tiles->firstToDraw(), 1);
+        QTest::keyClick(tiles, Qt::Key_PageDown);
+        QCOMPARE(w->session().selected(), 2);
 
         // Reset: back to the top, nothing added, member 0 selected.
         AllSteps(w, 8, "btnStep");

@@ -200,12 +200,24 @@ void ElementTiles::wheelEvent(QWheelEvent* event) {
 }
 
 void ElementTiles::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Up)
-        scrollBy(-1);
-    else if (event->key() == Qt::Key_Down)
-        scrollBy(1);
-    else
-        QWidget::keyPressEvent(event);
+    const int selected = session_.selected();
+    switch (event->key()) {
+        case Qt::Key_Up:
+            scrollBy(-1);
+            break;
+        case Qt::Key_Down:
+            scrollBy(1);
+            break;
+        // Without a mouse: Page Up and Page Down select the previous and the next member.
+        case Qt::Key_PageUp:
+            if (selected > 0) emit memberClicked(selected - 1);
+            break;
+        case Qt::Key_PageDown:
+            if (selected + 1 < session_.memberCount()) emit memberClicked(selected + 1);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+    }
 }
 
 }  // namespace vamora::ui

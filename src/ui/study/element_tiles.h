@@ -5,7 +5,7 @@
 // the labels "JI= 1; DOF[0,1,2]" of its ends. The selected member is light green; before the
 // solution members already added are grey, after it members already post-processed. A click
 // on a strip scrolls by one member, a click on a tile selects it; dragging, the arrow keys and
-// the wheel scroll too.
+// the wheel scroll too; Page Up and Page Down select the previous and the next member.
 
 #include <QWidget>
 
