@@ -197,9 +197,13 @@ QWidget* StudyModeWindow::buildMiddle() {
         QFontMetrics(FixedFont()).horizontalAdvance(QString(92, QLatin1Char('0')));
     for (QPlainTextEdit* m : {memElMatrix_, memElLoadVector_})
         m->setMinimumWidth(std::min(memoWidth + 30, 760));
-    column->addWidget(new QLabel(tr("Element matrix:"), middle));
+    lblElMatrix_ = new QLabel(middle);
+    lblElMatrix_->setBuddy(memElMatrix_);
+    lblElLoadVector_ = new QLabel(middle);
+    lblElLoadVector_->setBuddy(memElLoadVector_);
+    column->addWidget(lblElMatrix_);
     column->addWidget(memElMatrix_, 1);
-    column->addWidget(new QLabel(tr("Element vectors:"), middle));
+    column->addWidget(lblElLoadVector_);
     column->addWidget(memElLoadVector_, 1);
 
     btnEditDof_ = button("btnEditDof", tr("Edit DOF array"));
@@ -449,6 +453,12 @@ void StudyModeWindow::refresh() {
     pnlPre_->setVisible(b.preProcessingPanel);
     pnlPost_->setVisible(!b.preProcessingPanel);
     pnlPrints_->setVisible(b.elementPrints);
+    // The same two boxes show the element's matrix and vectors before the solution and the
+    // member's end displacements and values along it afterwards.
+    lblElMatrix_->setText(b.preProcessingPanel ? tr("Element matrix:")
+                                               : tr("Member end displacements q:"));
+    lblElLoadVector_->setText(b.preProcessingPanel ? tr("Element load vectors:")
+                                                   : tr("Values along the member:"));
     const int i = session_->selected();
     lblSelected_->setText(QString::fromStdString(SelectedLabel(i)));
     lblProcessed_->setText(QString::fromStdString(ProcessedLabel(session_->preProcessed(i))));

@@ -99,6 +99,7 @@ private:
     QPushButton *btnEditDof_ = nullptr, *btnReset_ = nullptr, *btnHelp_ = nullptr,
                 *btnClose_ = nullptr;
     QPlainTextEdit *memElMatrix_ = nullptr, *memElLoadVector_ = nullptr;
+    QLabel *lblElMatrix_ = nullptr, *lblElLoadVector_ = nullptr;
     QTabWidget* pgc_ = nullptr;
     QCheckBox* chkPlotStiffMat_ = nullptr;
     StudyTableModel *matrixModel_ = nullptr, *forceModel_ = nullptr, *displModel_ = nullptr;
