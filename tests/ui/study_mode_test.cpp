@@ -12,8 +12,8 @@
 #include <QTextEdit>
 #include <cmath>
 
-#include "../analysis/study_fixture.h"
 #include "analysis/static_run.h"
+#include "analysis/study_fixture.h"  // tests/analysis: the portal of the core tests
 #include "model/counting_progress.h"
 #include "report/study_text.h"
 #include "test_registry.h"
