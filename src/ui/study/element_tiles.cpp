@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/study_session.h"
 #include "draw/draw_structure.h"
@@ -134,7 +135,17 @@ void ElementTiles::paintTile(QPainter& p, int member, const QRect& r) {
         params.symbolUnit = 0.6;
         params.marginFactor = 0.4;
         params.dofNumbers = &dofs;
-        DrawStructure(p, one, view_, params);
+        const DrawFrame frame = DrawStructure(p, one, view_, params);
+        // The member itself stands out with a 3-pixel line, the symbols stay on top of it.
+        if (!frame.memberEnds.empty() && !frame.memberEnds[0].isNull()) {
+            p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
+            const QLine l = frame.memberEnds[0];
+            const QPointF d = QPointF(l.p2() - l.p1());
+            const double len = std::hypot(d.x(), d.y());
+            // Short of the ends by the joint circle, so hinges and supports stay readable.
+            const double cut = len > 30 ? 8.0 / len : 0.0;
+            p.drawLine(QPointF(l.p1()) + cut * d, QPointF(l.p2()) - cut * d);
+        }
         p.restore();
     }
     p.setPen(text);
