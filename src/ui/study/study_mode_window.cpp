@@ -119,6 +119,10 @@ QWidget* StudyModeWindow::buildMiddle() {
     for (QLabel* l : {lblSelected_, lblProcessed_, lblPostProcessed_})
         labels->addWidget(l);
     column->addLayout(labels);
+    // The arrays are shown as the analysis holds them, whatever the display units.
+    auto* units = new QLabel(tr("Values in the units of the analysis: kN, m, rad."), middle);
+    units->setObjectName(QStringLiteral("lblUnits"));
+    column->addWidget(units);
 
     auto* pre = new QGroupBox(tr("Pre-processing"), middle);
     pre->setObjectName(QStringLiteral("pnlPreProcessing"));
