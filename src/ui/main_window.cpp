@@ -20,6 +20,7 @@
 #include "ui/actions/load_actions.h"
 #include "ui/actions/result_actions.h"
 #include "ui/actions/structure_actions.h"
+#include "ui/actions/study_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
 #include "ui/document/project_document.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     buildToolbars();
     analysis_->addMenuItems();
     new ResultActions(parts_, this);  // result windows and the report, beside their neighbours
+    new StudyActions(parts_, this);  // "Run in Study Mode", last in the Analysis menu
 
     StructureView* area = parts_.area;
     connect(area, &StructureView::pointerMoved, this, [this](QPoint pos) {
