@@ -91,7 +91,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     buildToolbars();
     analysis_->addMenuItems();
     new ResultActions(parts_, this);  // result windows and the report, beside their neighbours
-    new StudyActions(parts_, this);  // "Run in Study Mode", last in the Analysis menu
+    new StudyActions(parts_, this);   // "Run in Study Mode", last in the Analysis menu
 
     StructureView* area = parts_.area;
     connect(area, &StructureView::pointerMoved, this, [this](QPoint pos) {
