@@ -333,7 +333,11 @@ QDialog* DynamicLoadDialog::openPath(const QString& path) {
         connect(ask, &QInputDialog::textValueSelected, this, [this, points](const QString& a) {
             const auto factor = ReadCell(a);
             if (!factor) {
-                document_.messages().warning("'" + a.toStdString() + "' is not a number.");
+                // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "'" + s.
+                std::string text(1, '\'');
+                text += a.toStdString();
+                text += "' is not a number.";
+                document_.messages().warning(text);
                 return;
             }
             ScaleTimeFunction(*points, *factor);
