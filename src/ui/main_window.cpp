@@ -91,7 +91,7 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
         parts_.status->setCoordinates(
             CoordinateText(parts_.area->frame(), document_->model(), pos, tools_->snapping()));
     });
-    connect(area, &StructureView::leftPressed, tools_, &ToolActions::click);
+    connect(area, &StructureView::pressed, tools_, &ToolActions::press);
     connect(area, &StructureView::rightReleased, this,
             [this](QPoint pos) { draw_->popupAt(parts_.area->mapToGlobal(pos)); });
     connect(area, &StructureView::wheelZoom, this,
