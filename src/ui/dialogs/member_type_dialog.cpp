@@ -1,0 +1,252 @@
+#include "ui/dialogs/member_type_dialog.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "model/units.h"
+#include "report/number_text.h"
+#include "ui/dialogs/number_edit.h"
+#include "ui/dialogs/section_calculator_dialog.h"
+#include "ui/document/project_document.h"
+
+namespace vamora::ui {
+
+namespace {
+
+char DecimalSeparator() {
+    const QString s = QLocale().decimalPoint();
+    return s.size() == 1 && s.at(0).unicode() < 128 ? static_cast<char>(s.at(0).unicode()) : '.';
+}
+
+// 4 significant digits and at least 2 exponent digits: 0.0012 reads 1.200E-03.
+QString Exponent(double v) {
+    return QString::fromStdString(ExponentText(v, 4, 2, DecimalSeparator()));
+}
+
+// A value for editing: every digit a double keeps.
+QString Editable(double v) {
+    return QLocale().toString(v, 'g', 12);
+}
+
+/// Letters become capitals as they are typed.
+class UpperCaseEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString t = e->text();
+        if (!t.isEmpty() && t != t.toUpper()) {
+            QKeyEvent upper(e->type(), e->key(), e->modifiers(), t.toUpper(), e->isAutoRepeat(),
+                            static_cast<ushort>(e->count()));
+            QLineEdit::keyPressEvent(&upper);
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+}  // namespace
+
+MemberTypeDialog::MemberTypeDialog(ProjectDocument& document, QWidget* parent)
+    : QDialog(parent), document_(document), work_(document.model()) {
+    setObjectName(QStringLiteral("TfrmTipStapa"));
+    setWindowTitle(tr("Cross Sections"));
+    const int units = work_.Sistem.Jedinice;
+    const QString u = QString::fromLatin1(kUnitNames[units & 3]);
+    const QString force = u.section(QLatin1Char('-'), 0, 0),
+                  length = u.section(QLatin1Char('-'), 1, 1);
+
+    auto* row = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(tr("Member Types"), this));
+    lstTipovi = new QListWidget(this);
+    lstTipovi->setObjectName(QStringLiteral("lstTipovi"));
+    lstTipovi->setAccessibleName(tr("Member Types"));
+    left->addWidget(lstTipovi);
+    row->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    edtNaziv = new UpperCaseEdit(this);
+    edtNaziv->setObjectName(QStringLiteral("edtNaziv"));
+    edtNaziv->setMaxLength(20);
+    form->addRow(tr("Name :"), edtNaziv);
+    auto field = [&](const char* name, const QString& caption, const QString& unit) {
+        auto* e = new NumberEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        auto* line = new QHBoxLayout;
+        line->addWidget(e, 1);
+        line->addWidget(new QLabel(unit, this));
+        form->addRow(caption, line);
+        e->setAccessibleName(caption.trimmed());
+        return e;
+    };
+    edtE = field("edtE", tr("Modulus of Elasticity E = "),
+                 QStringLiteral("[%1/%2\u00b2]").arg(force, length));
+    edtAlpha = field("edtAlpha", tr("Thermal Expansion alpha  = "), QStringLiteral("[1/K]"));
+    edtA = field("edtA", tr("Cross Section Area  A= "), QStringLiteral("[%1\u00b2]").arg(length));
+    edtI = field("edtI", tr("Moment of Inertia  I= "), QStringLiteral("[%1\u2074]").arg(length));
+    right->addLayout(form);
+    btnCalc = new QPushButton(tr("Calculate ..."), this);
+    btnCalc->setObjectName(QStringLiteral("btnCalc"));
+    right->addWidget(btnCalc, 0, Qt::AlignRight);
+    auto* buttons = new QGridLayout;
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    btnDefinisi = button("btnDefinisi", tr("&Define"));
+    btnPromijeni = button("btnPromijeni", tr("&Change"));
+    btnIzbrisi = button("btnIzbrisi", tr("&Delete"));
+    btnOK = button("btnOK", tr("&OK"));
+    btnCancel = button("btnCancel", tr("Cancel"));
+    buttons->addWidget(btnDefinisi, 0, 0);
+    buttons->addWidget(btnPromijeni, 0, 1);
+    buttons->addWidget(btnIzbrisi, 0, 2);
+    buttons->addWidget(btnOK, 1, 1);
+    buttons->addWidget(btnCancel, 1, 2);
+    right->addStretch(1);
+    right->addLayout(buttons);
+    row->addLayout(right, 1);
+
+    connect(btnDefinisi, &QPushButton::clicked, this, &MemberTypeDialog::define);
+    connect(btnPromijeni, &QPushButton::clicked, this, &MemberTypeDialog::change);
+    connect(btnIzbrisi, &QPushButton::clicked, this, &MemberTypeDialog::remove);
+    connect(btnCalc, &QPushButton::clicked, this, [this] { openCalculator(); });
+    connect(btnOK, &QPushButton::clicked, this, &MemberTypeDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(lstTipovi, &QListWidget::currentRowChanged, this, &MemberTypeDialog::showType);
+    fillList(0);
+    resize(560, 320);
+}
+
+void MemberTypeDialog::fillList(int select) {
+    QSignalBlocker block(lstTipovi);
+    lstTipovi->clear();
+    for (const TTipStapa& t : work_.TipStapa)
+        lstTipovi->addItem(QString::fromStdString(t.NazivTipa));
+    lstTipovi->setCurrentRow(std::min(select, lstTipovi->count() - 1));
+    showType(lstTipovi->currentRow());
+}
+
+void MemberTypeDialog::showType(int iTip) {
+    if (iTip < 0 || iTip >= static_cast<int>(work_.TipStapa.size())) return;
+    const TTipStapa& t = work_.TipStapa[static_cast<std::size_t>(iTip)];
+    const int units = work_.Sistem.Jedinice;
+    const double fL = LengthUnitFactor(units), fF = ForceUnitFactor(units);
+    edtNaziv->setText(QString::fromStdString(t.NazivTipa));
+    edtE->setText(Editable(t.E * fF / (fL * fL)));
+    edtAlpha->setText(Editable(t.alpha));
+    edtA->setText(Editable(t.A * fL * fL));
+    edtI->setText(Editable(t.I * fL * fL * fL * fL));
+}
+
+bool MemberTypeDialog::readFields(GeneralSectionInput& in) {
+    in.Naziv = edtNaziv->text().toStdString();
+    in.E = edtE->value().value_or(0);
+    in.alpha = edtAlpha->value().value_or(0);
+    in.A = edtA->value().value_or(0);
+    in.I = edtI->value().value_or(0);
+    // A member of no stiffness or no section cannot be analysed: refused here, where the
+    // typing can still be corrected.
+    if (!(in.E > 0) || !(in.A > 0) || !(in.I > 0)) {
+        document_.messages().warning("E, A and I must be greater than zero!");
+        return false;
+    }
+    return true;
+}
+
+void MemberTypeDialog::define() {
+    GeneralSectionInput in;
+    if (!readFields(in)) return;
+    const int i = DefineGeneralType(work_, in);
+    if (i < 0) {
+        document_.messages().error("A, I or E is not a finite number!");
+        return;
+    }
+    fillList(i);
+}
+
+void MemberTypeDialog::change() {
+    GeneralSectionInput in;
+    if (!readFields(in)) return;
+    const int i = lstTipovi->currentRow();
+    if (ChangeGeneralType(work_, i, in, document_.messages())) fillList(i);
+}
+
+void MemberTypeDialog::remove() {
+    const int i = lstTipovi->currentRow();
+    if (DeleteMemberType(work_, i, document_.messages())) fillList(std::max(i - 1, 0));
+}
+
+SectionCalculatorDialog* MemberTypeDialog::openCalculator() {
+    auto* calc = new SectionCalculatorDialog(document_.messages(), this);
+    calc->setAttribute(Qt::WA_DeleteOnClose);
+    connect(calc, &QDialog::accepted, this,
+            [this, calc] { takeSection(calc->PovrsinaA, calc->MomenatI); });
+    calc->open();
+    return calc;
+}
+
+void MemberTypeDialog::takeSection(double A, double I) {
+    const double f = LengthUnitFactor(work_.Sistem.Jedinice);
+    edtA->setText(Exponent(A * f * f));
+    edtI->setText(Exponent(I * f * f * f * f));
+}
+
+void MemberTypeDialog::accept() {
+    const TModel& now = document_.model();
+    const auto& stapNow = now.Konstrukcija.Stap;
+    const auto& stapWork = work_.Konstrukcija.Stap;
+    // Results go stale only when a member's type or a type some member uses changed.
+    bool analysed = stapNow.size() != stapWork.size();
+    for (std::size_t i = 0; !analysed && i < stapNow.size(); ++i) {
+        const int a = stapNow[i].BrTipaStapa, b = stapWork[i].BrTipaStapa;
+        if (a < 0 || b < 0 || a >= static_cast<int>(now.TipStapa.size()) ||
+            b >= static_cast<int>(work_.TipStapa.size())) {
+            analysed = true;
+            break;
+        }
+        const TTipStapa& x = now.TipStapa[static_cast<std::size_t>(a)];
+        const TTipStapa& y = work_.TipStapa[static_cast<std::size_t>(b)];
+        analysed = x.E != y.E || x.A != y.A || x.I != y.I || x.alpha != y.alpha;
+    }
+    bool changed = analysed || now.TipStapa.size() != work_.TipStapa.size();
+    for (std::size_t t = 0; !changed && t < now.TipStapa.size(); ++t) {
+        const TTipStapa& x = now.TipStapa[t];
+        const TTipStapa& y = work_.TipStapa[t];
+        changed = x.NazivTipa != y.NazivTipa || x.E != y.E || x.A != y.A || x.I != y.I ||
+                  x.alpha != y.alpha || x.Tip != y.Tip;
+    }
+    for (std::size_t i = 0; !changed && i < stapNow.size(); ++i)
+        changed = stapNow[i].BrTipaStapa != stapWork[i].BrTipaStapa;
+    if (changed) {
+        const TModel work = work_;
+        document_.apply(tr("Cross Sections"), analysed ? EditKind::Structure : EditKind::NoResults,
+                        [&work](TModel& m, Messages&) {
+                            if (m.Konstrukcija.Stap.size() != work.Konstrukcija.Stap.size())
+                                return false;
+                            m.TipStapa = work.TipStapa;
+                            m.Sistem.BrojTipova = work.Sistem.BrojTipova;
+                            for (std::size_t i = 0; i < m.Konstrukcija.Stap.size(); ++i)
+                                m.Konstrukcija.Stap[i].BrTipaStapa =
+                                    work.Konstrukcija.Stap[i].BrTipaStapa;
+                            return true;
+                        });
+    }
+    QDialog::accept();
+}
+
+}  // namespace vamora::ui
