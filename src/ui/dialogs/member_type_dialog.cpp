@@ -32,9 +32,12 @@ QString Exponent(double v) {
     return QString::fromStdString(ExponentText(v, 4, 2, DecimalSeparator()));
 }
 
-// A value for editing: every digit a double keeps.
+// A value for editing: twelve significant digits, the locale's decimal separator and no group
+// separators (the field reads what it shows).
 QString Editable(double v) {
-    return QLocale().toString(v, 'g', 12);
+    QString t = QString::number(v, 'g', 12);
+    t.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return t;
 }
 
 /// Letters become capitals as they are typed.
@@ -84,18 +87,23 @@ MemberTypeDialog::MemberTypeDialog(ProjectDocument& document, QWidget* parent)
     auto field = [&](const char* name, const QString& caption, const QString& unit) {
         auto* e = new NumberEdit(this);
         e->setObjectName(QString::fromLatin1(name));
+        e->setMinimumWidth(140);
         auto* line = new QHBoxLayout;
         line->addWidget(e, 1);
-        line->addWidget(new QLabel(unit, this));
+        auto* unitLabel = new QLabel(unit, this);
+        unitLabel->setMinimumWidth(unitLabel->sizeHint().width() + 4);
+        line->addWidget(unitLabel);
         form->addRow(caption, line);
         e->setAccessibleName(caption.trimmed());
         return e;
     };
     edtE = field("edtE", tr("Modulus of Elasticity E = "),
-                 QStringLiteral("[%1/%2\u00b2]").arg(force, length));
+                 QLatin1Char('[') + force + QLatin1Char('/') + length + QStringLiteral("\u00b2]"));
     edtAlpha = field("edtAlpha", tr("Thermal Expansion alpha  = "), QStringLiteral("[1/K]"));
-    edtA = field("edtA", tr("Cross Section Area  A= "), QStringLiteral("[%1\u00b2]").arg(length));
-    edtI = field("edtI", tr("Moment of Inertia  I= "), QStringLiteral("[%1\u2074]").arg(length));
+    edtA = field("edtA", tr("Cross Section Area  A= "),
+                 QLatin1Char('[') + length + QStringLiteral("\u00b2]"));
+    edtI = field("edtI", tr("Moment of Inertia  I= "),
+                 QLatin1Char('[') + length + QStringLiteral("\u2074]"));
     right->addLayout(form);
     btnCalc = new QPushButton(tr("Calculate ..."), this);
     btnCalc->setObjectName(QStringLiteral("btnCalc"));
@@ -129,7 +137,7 @@ MemberTypeDialog::MemberTypeDialog(ProjectDocument& document, QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstTipovi, &QListWidget::currentRowChanged, this, &MemberTypeDialog::showType);
     fillList(0);
-    resize(560, 320);
+    resize(620, 320);
 }
 
 void MemberTypeDialog::fillList(int select) {
