@@ -20,7 +20,9 @@ constexpr const char* kTop = "SelectTipTop";
 }  // namespace
 
 SelectTypeWindow::SelectTypeWindow(ProjectDocument& document, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), document_(document) {
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      document_(document),
+      settings_(document.settings()) {
     setObjectName(QStringLiteral("TfrmSelectTip"));
     setWindowTitle(tr("Type"));
     setAutoFillBackground(true);
@@ -104,8 +106,7 @@ SelectTypeWindow::SelectTypeWindow(ProjectDocument& document, QWidget* parent)
     if (cboTip->count() > 0) cboTip->setCurrentIndex(0);
     setFolded(true);
 
-    SettingsStore& s = document_.settings();
-    const auto left = s.readInt(kLeft), top = s.readInt(kTop);
+    const auto left = settings_.readInt(kLeft), top = settings_.readInt(kTop);
     if (left && top) {
         move(*left, *top);
     } else if (parent) {
@@ -114,8 +115,8 @@ SelectTypeWindow::SelectTypeWindow(ProjectDocument& document, QWidget* parent)
 }
 
 SelectTypeWindow::~SelectTypeWindow() {
-    document_.settings().writeInt(kLeft, x());
-    document_.settings().writeInt(kTop, y());
+    settings_.writeInt(kLeft, x());
+    settings_.writeInt(kTop, y());
 }
 
 void SelectTypeWindow::fillTypes() {

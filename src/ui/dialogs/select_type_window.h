@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "model/settings.h"
+
 class QCheckBox;
 class QComboBox;
 class QToolButton;
@@ -50,6 +52,8 @@ private:
     void releaseToggled(QCheckBox* box, bool on);
 
     ProjectDocument& document_;
+    // The window may outlive the document when the main window closes with it open.
+    SettingsStore& settings_;
     bool folded_ = true;
     QPoint dragOffset_;
     bool dragging_ = false;
