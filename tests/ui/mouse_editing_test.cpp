@@ -21,6 +21,7 @@
 #include "ui/dialogs/release_dialog.h"
 #include "ui/dialogs/section_calculator_dialog.h"
 #include "ui/dialogs/select_type_window.h"
+#include "ui/dialogs/support_dialog.h"
 #include "ui/view/status_panel.h"
 #include "window_fixture.h"
 
@@ -327,6 +328,40 @@ private slots:
         QCOMPARE(stap.size(), std::size_t{2});
         QCOMPARE(stap[1].JI, 2);
         QCOMPARE(stap[1].JJ, 0);
+
+        // "Supports..." from a joint's popup: every selected joint, one undo step.
+        f.action("actDrawStPointer")->trigger();
+        LeftClick(f, JointPixel(f, 0));
+        LeftClick(f, JointPixel(f, 2), Qt::ControlModifier);
+        QVERIFY(RightClick(f, JointPixel(f, 2)));
+        Item(f, "mnuSupports")->trigger();
+        f.find<QMenu>("PopupMenu")->close();
+        auto* supports = f.window->findChild<ui::SupportDialog*>();
+        QVERIFY(supports && supports->isVisible());
+        QVERIFY(!supports->chkRx->isChecked());
+        supports->chkRx->setChecked(true);
+        supports->chkRt->setChecked(true);
+        before = f.bytes();
+        supports->btnOK->click();
+        for (int j : {0, 2}) {
+            const TCvor& c = f.model().Konstrukcija.Cvor[static_cast<std::size_t>(j)];
+            QCOMPARE(c.Rx + c.Ry * 2 + c.Rt * 4, 1 + 4);
+        }
+        QCOMPARE(f.model().Konstrukcija.Cvor[1].Rx, 0);
+        CheckUndoRedo(f, before);
+
+        // The equivalent load of a member without loads in CASE1 is zero.
+        QVERIFY(RightClick(f, MemberMiddle(f, 0)));
+        Item(f, "mnuEquivalentLoad0")->trigger();
+        f.find<QMenu>("PopupMenu")->close();
+        auto* vector = f.window->findChild<ui::ElementMatrixWindow*>();
+        QVERIFY(vector && vector->isVisible());
+        QCOMPARE(vector->windowTitle(),
+                 QStringLiteral("Equivalent Load,  Member = 0,  CASE1,  [kN-m]"));
+        QCOMPARE(vector->stgMKe->rowCount(), 1);
+        QCOMPARE(vector->stgMKe->horizontalHeaderItem(4)->text(), QStringLiteral("Shear 1"));
+        QCOMPARE(vector->stgMKe->item(0, 2)->text(), QStringLiteral("0.00"));
+        vector->reject();
     }
 
     void selectionWindowTakesWholeJointBoxesAndDeleteKeepsJointsWithMembers() {
