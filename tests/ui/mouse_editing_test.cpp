@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
 
+#include "model/member_types.h"
 #include "test_registry.h"
 #include "ui/dialogs/element_matrix_window.h"
 #include "ui/dialogs/joint_displacement_window.h"
@@ -468,6 +470,45 @@ private slots:
         QCOMPARE(mke->stgMKe->item(0, 0)->text(), QStringLiteral("10000000.00"));
         QCOMPARE(mke->stgMKe->horizontalHeaderItem(3)->text(), QStringLiteral("u1"));
         mke->reject();
+    }
+
+    void reinforcedConcretePageOnlyWithSuchATypeAndItsAreaByHand() {
+        WindowFixture f;
+        f.action("actCrossSections")->trigger();
+        auto* types = f.window->findChild<ui::MemberTypeDialog*>();
+        QVERIFY(!types->pages->isTabVisible(1));  // no RC type in the project
+        types->reject();
+        // A project with an RC type (as read from a file).
+        f.doc().apply(QStringLiteral("RC"), EditKind::Structure, [](TModel& m, Messages&) {
+            RCSectionInput in;
+            in.Naziv = "RC1";
+            return DefineRCType(m, in) >= 0;
+        });
+        f.action("actCrossSections")->trigger();
+        QTRY_COMPARE(f.window->findChildren<ui::MemberTypeDialog*>().size(), qsizetype{1});
+        types = f.window->findChild<ui::MemberTypeDialog*>();
+        QVERIFY(types->pages->isTabVisible(1));
+        types->lstTipovi->setCurrentRow(1);
+        QCOMPARE(types->pages->currentIndex(), 1);
+        QCOMPARE(types->edtB->text(), QStringLiteral("40"));
+        // A T section 50 wide, 60 deep, flange 15, web 20 (cm): A = 50*15 + 45*20 = 1650 cm2.
+        type(types->edtB, "50");
+        QCOMPARE(types->cboOblik->currentIndex(), 0);  // the default is a rectangle
+        types->cboOblik->setCurrentIndex(1);
+        type(types->edtB0, "20");
+        type(types->edtH0, "15");
+        types->btnPromijeni->click();
+        // A web wider than the flange is refused.
+        type(types->edtB0, "60");
+        types->btnPromijeni->click();
+        QCOMPARE(f.messages.last(), std::string("Geometry error!"));
+        const auto before = f.bytes();
+        types->btnOK->click();
+        const TTipStapa& t = f.model().TipStapa.at(1);
+        QCOMPARE(t.Tip, tipAB);
+        QVERIFY(std::abs(t.A - 1650e-4) < 1e-12);
+        QCOMPARE(t.ABpresjek->b0, 20.0);
+        CheckUndoRedo(f, before);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/member_type_dialog.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,6 +10,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -30,6 +33,33 @@ char DecimalSeparator() {
 // 4 significant digits and at least 2 exponent digits: 0.0012 reads 1.200E-03.
 QString Exponent(double v) {
     return QString::fromStdString(ExponentText(v, 4, 2, DecimalSeparator()));
+}
+
+bool SameSection(const std::optional<TABPresjek>& a, const std::optional<TABPresjek>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    if (!a) return true;
+    return a->b == b->b && a->b0 == b->b0 && a->h == b->h && a->h0 == b->h0 && a->d1 == b->d1 &&
+           a->d2 == b->d2 && a->ZastSloj == b->ZastSloj && a->Propisi == b->Propisi &&
+           a->Presjek == b->Presjek && a->Opcije == b->Opcije && a->iB == b->iB && a->iC == b->iC &&
+           a->Sim == b->Sim;
+}
+
+// Catalogue indices of the positions chosen in the concrete and steel lists, by design code.
+int ConcreteIndex(TPropisi code, int position) {
+    if (code == prEC) return 10 + position;
+    return position <= 9 ? position : position + 9;
+}
+int SteelIndex(TPropisi code, int position) {
+    if (code == prEC) return 3 + position;
+    return position <= 2 ? position : position + 1;
+}
+int ConcretePosition(TPropisi code, int index) {
+    if (code == prEC) return std::max(index - 10, 0);
+    return index <= 9 ? std::max(index, 0) : std::max(index - 9, 10);
+}
+int SteelPosition(TPropisi code, int index) {
+    if (code == prEC) return std::max(index - 3, 0);
+    return index <= 2 ? std::max(index, 0) : std::max(index - 1, 3);
 }
 
 // A value for editing: twelve significant digits, the locale's decimal separator and no group
@@ -79,11 +109,16 @@ MemberTypeDialog::MemberTypeDialog(ProjectDocument& document, QWidget* parent)
     row->addLayout(left);
 
     auto* right = new QVBoxLayout;
-    auto* form = new QFormLayout;
+    auto* nameRow = new QFormLayout;
     edtNaziv = new UpperCaseEdit(this);
     edtNaziv->setObjectName(QStringLiteral("edtNaziv"));
     edtNaziv->setMaxLength(20);
-    form->addRow(tr("Name :"), edtNaziv);
+    nameRow->addRow(tr("Name :"), edtNaziv);
+    right->addLayout(nameRow);
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pgcTip"));
+    auto* general = new QWidget(pages);
+    auto* form = new QFormLayout(general);
     auto field = [&](const char* name, const QString& caption, const QString& unit) {
         auto* e = new NumberEdit(this);
         e->setObjectName(QString::fromLatin1(name));
@@ -104,10 +139,65 @@ MemberTypeDialog::MemberTypeDialog(ProjectDocument& document, QWidget* parent)
                  QLatin1Char('[') + length + QStringLiteral("\u00b2]"));
     edtI = field("edtI", tr("Moment of Inertia  I= "),
                  QLatin1Char('[') + length + QStringLiteral("\u2074]"));
-    right->addLayout(form);
     btnCalc = new QPushButton(tr("Calculate ..."), this);
     btnCalc->setObjectName(QStringLiteral("btnCalc"));
-    right->addWidget(btnCalc, 0, Qt::AlignRight);
+    form->addRow(QString(), btnCalc);
+    pages->addTab(general, tr("General Section"));
+
+    auto* rc = new QWidget(pages);
+    auto* rcForm = new QGridLayout(rc);
+    auto combo = [rc](const char* name, const QStringList& items) {
+        auto* c = new QComboBox(rc);
+        c->setObjectName(QString::fromLatin1(name));
+        c->addItems(items);
+        return c;
+    };
+    auto cm = [rc](const char* name) {
+        auto* e = new NumberEdit(rc);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMinimumWidth(60);
+        return e;
+    };
+    cboPropisi = combo("cboPropisi", {QStringLiteral("PBAB"), QStringLiteral("Eurocode2")});
+    cboOblik = combo("cboOblik", {tr("Rectangular"), tr("T Section")});
+    cboSim = combo("cboSim", {tr("Simple"), tr("Symetric")});
+    edtB = cm("edtB");
+    edtB0 = cm("edtB0");
+    edtH = cm("edtH");
+    edtH0 = cm("edtH0");
+    edtD1 = cm("edtD1");
+    edtD2 = cm("edtD2");
+    edtZastSloj = cm("edtZastSloj");
+    spnBeton = new QSpinBox(rc);
+    spnBeton->setObjectName(QStringLiteral("spnBeton"));
+    spnBeton->setRange(0, 99);
+    spnCelik = new QSpinBox(rc);
+    spnCelik->setObjectName(QStringLiteral("spnCelik"));
+    spnCelik->setRange(0, 99);
+    const std::pair<QString, QWidget*> cells[] = {
+        {tr("Code"), cboPropisi},           {tr("Shape"), cboOblik},
+        {QStringLiteral("b [cm]"), edtB},   {QStringLiteral("b0 [cm]"), edtB0},
+        {QStringLiteral("h [cm]"), edtH},   {QStringLiteral("h0 [cm]"), edtH0},
+        {QStringLiteral("d1 [cm]"), edtD1}, {QStringLiteral("d2 [cm]"), edtD2},
+        {tr("Cover [cm]"), edtZastSloj},    {tr("Reinforcement"), cboSim},
+        {tr("Concrete"), spnBeton},         {tr("Steel"), spnCelik}};
+    for (int k = 0; k < 12; ++k) {
+        auto* label = new QLabel(cells[k].first, rc);
+        label->setBuddy(cells[k].second);
+        rcForm->addWidget(label, k / 2, (k % 2) * 2);
+        rcForm->addWidget(cells[k].second, k / 2, (k % 2) * 2 + 1);
+    }
+    // A rectangle is a T whose web is the whole section.
+    connect(cboOblik, &QComboBox::currentIndexChanged, this, [this](int shape) {
+        edtB0->setEnabled(shape == prTPresjek);
+        edtH0->setEnabled(shape == prTPresjek);
+    });
+    pages->addTab(rc, tr("RC Section"));
+    bool anyRC = false;
+    for (const TTipStapa& t : work_.TipStapa)
+        anyRC = anyRC || t.Tip == tipAB;
+    pages->setTabVisible(1, anyRC);
+    right->addWidget(pages);
     auto* buttons = new QGridLayout;
     auto button = [this](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
@@ -137,7 +227,7 @@ MemberTypeDialog::MemberTypeDialog(ProjectDocument& document, QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(lstTipovi, &QListWidget::currentRowChanged, this, &MemberTypeDialog::showType);
     fillList(0);
-    resize(620, 320);
+    resize(640, 380);
 }
 
 void MemberTypeDialog::fillList(int select) {
@@ -155,6 +245,24 @@ void MemberTypeDialog::showType(int iTip) {
     const int units = work_.Sistem.Jedinice;
     const double fL = LengthUnitFactor(units), fF = ForceUnitFactor(units);
     edtNaziv->setText(QString::fromStdString(t.NazivTipa));
+    if (t.Tip == tipAB && t.ABpresjek && pages->isTabVisible(1)) {
+        const TABPresjek& p = *t.ABpresjek;
+        cboPropisi->setCurrentIndex(p.Propisi == prEC ? 1 : 0);
+        cboOblik->setCurrentIndex(p.Presjek == prTPresjek ? 1 : 0);
+        cboSim->setCurrentIndex(p.Sim == 1 ? 1 : 0);
+        edtB->setText(Editable(p.b));
+        edtB0->setText(Editable(p.b0));
+        edtH->setText(Editable(p.h));
+        edtH0->setText(Editable(p.h0));
+        edtD1->setText(Editable(p.d1));
+        edtD2->setText(Editable(p.d2));
+        edtZastSloj->setText(Editable(p.ZastSloj));
+        spnBeton->setValue(ConcretePosition(p.Propisi, p.iB));
+        spnCelik->setValue(SteelPosition(p.Propisi, p.iC));
+        pages->setCurrentIndex(1);
+    } else {
+        pages->setCurrentIndex(0);
+    }
     edtE->setText(Editable(t.E * fF / (fL * fL)));
     edtAlpha->setText(Editable(t.alpha));
     edtA->setText(Editable(t.A * fL * fL));
@@ -176,7 +284,43 @@ bool MemberTypeDialog::readFields(GeneralSectionInput& in) {
     return true;
 }
 
+bool MemberTypeDialog::rcPage() const {
+    return pages->isTabVisible(1) && pages->currentIndex() == 1;
+}
+
+bool MemberTypeDialog::readRC(RCSectionInput& in) {
+    in.Naziv = edtNaziv->text().toStdString();
+    TABPresjek& p = in.presjek;
+    p.Propisi = cboPropisi->currentIndex() == 1 ? prEC : prPBAB;
+    p.Presjek = cboOblik->currentIndex() == 1 ? prTPresjek : prPravougaoni;
+    p.Opcije = opDimenzioniranje;
+    p.Sim = cboSim->currentIndex() == 1 ? 1 : 0;
+    p.b = edtB->value().value_or(0);
+    p.h = edtH->value().value_or(0);
+    p.b0 = p.Presjek == prTPresjek ? edtB0->value().value_or(0) : p.b;
+    p.h0 = p.Presjek == prTPresjek ? edtH0->value().value_or(0) : p.h;
+    p.d1 = edtD1->value().value_or(0);
+    p.d2 = edtD2->value().value_or(0);
+    p.ZastSloj = edtZastSloj->value().value_or(0);
+    p.iB = ConcreteIndex(p.Propisi, spnBeton->value());
+    p.iC = SteelIndex(p.Propisi, spnCelik->value());
+    // A web wider than the flange, or a flange deeper than the section, has no valid area.
+    const double dims[] = {p.b, p.h, p.b0, p.h0};
+    bool ok = p.b0 <= p.b && p.h0 <= p.h;
+    for (double d : dims)
+        ok = ok && std::isfinite(d) && d > 0;
+    if (!ok) document_.messages().warning("Geometry error!");
+    return ok;
+}
+
 void MemberTypeDialog::define() {
+    if (rcPage()) {
+        RCSectionInput rc;
+        if (!readRC(rc)) return;
+        const int i = DefineRCType(work_, rc);
+        if (i >= 0) fillList(i);
+        return;
+    }
     GeneralSectionInput in;
     if (!readFields(in)) return;
     const int i = DefineGeneralType(work_, in);
@@ -188,6 +332,12 @@ void MemberTypeDialog::define() {
 }
 
 void MemberTypeDialog::change() {
+    if (rcPage()) {
+        RCSectionInput rc;
+        const int i = lstTipovi->currentRow();
+        if (readRC(rc) && ChangeRCType(work_, i, rc, document_.messages())) fillList(i);
+        return;
+    }
     GeneralSectionInput in;
     if (!readFields(in)) return;
     const int i = lstTipovi->currentRow();
@@ -229,14 +379,15 @@ void MemberTypeDialog::accept() {
         }
         const TTipStapa& x = now.TipStapa[static_cast<std::size_t>(a)];
         const TTipStapa& y = work_.TipStapa[static_cast<std::size_t>(b)];
-        analysed = x.E != y.E || x.A != y.A || x.I != y.I || x.alpha != y.alpha;
+        analysed = x.E != y.E || x.A != y.A || x.I != y.I || x.alpha != y.alpha || x.Tip != y.Tip ||
+                   !SameSection(x.ABpresjek, y.ABpresjek);
     }
     bool changed = analysed || now.TipStapa.size() != work_.TipStapa.size();
     for (std::size_t t = 0; !changed && t < now.TipStapa.size(); ++t) {
         const TTipStapa& x = now.TipStapa[t];
         const TTipStapa& y = work_.TipStapa[t];
         changed = x.NazivTipa != y.NazivTipa || x.E != y.E || x.A != y.A || x.I != y.I ||
-                  x.alpha != y.alpha || x.Tip != y.Tip;
+                  x.alpha != y.alpha || x.Tip != y.Tip || !SameSection(x.ABpresjek, y.ABpresjek);
     }
     for (std::size_t i = 0; !changed && i < stapNow.size(); ++i)
         changed = stapNow[i].BrTipaStapa != stapWork[i].BrTipaStapa;

@@ -11,7 +11,10 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QComboBox;
 class QPushButton;
+class QSpinBox;
+class QTabWidget;
 
 namespace vamora::ui {
 
@@ -26,7 +29,12 @@ public:
 
     QListWidget* lstTipovi;
     QLineEdit* edtNaziv;
+    QTabWidget* pages;  // "General Section", "RC Section"
     NumberEdit *edtE, *edtAlpha, *edtA, *edtI;
+    // The reinforced-concrete page (dimensions in cm), offered when the project has such a type.
+    QComboBox *cboPropisi, *cboOblik, *cboSim;
+    NumberEdit *edtB, *edtB0, *edtH, *edtH0, *edtD1, *edtD2, *edtZastSloj;
+    QSpinBox *spnBeton, *spnCelik;  // positions in the concrete and steel lists
     QPushButton *btnDefinisi, *btnPromijeni, *btnIzbrisi, *btnCalc, *btnOK, *btnCancel;
 
     /// The working copy (types and the members' type indices).
@@ -45,6 +53,8 @@ private:
     void fillList(int select);
     void showType(int iTip);
     bool readFields(GeneralSectionInput& out);
+    bool readRC(RCSectionInput& out);
+    bool rcPage() const;
 
     ProjectDocument& document_;
     TModel work_;
