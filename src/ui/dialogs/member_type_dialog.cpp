@@ -249,6 +249,8 @@ void MemberTypeDialog::showType(int iTip) {
         const TABPresjek& p = *t.ABpresjek;
         cboPropisi->setCurrentIndex(p.Propisi == prEC ? 1 : 0);
         cboOblik->setCurrentIndex(p.Presjek == prTPresjek ? 1 : 0);
+        edtB0->setEnabled(p.Presjek == prTPresjek);
+        edtH0->setEnabled(p.Presjek == prTPresjek);
         cboSim->setCurrentIndex(p.Sim == 1 ? 1 : 0);
         edtB->setText(Editable(p.b));
         edtB0->setText(Editable(p.b0));
