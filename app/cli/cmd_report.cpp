@@ -1,14 +1,20 @@
-// vamora-cli report FILE.vmr -o OUT.rtf|OUT.txt [--units U] [--step K]: the report text with
-// everything selected, after the analyses the project allows, as rich text or plain text.
+// vamora-cli report FILE.vmr -o OUT.rtf|OUT.pdf|OUT.txt [--units U] [--step K]: the report with
+// everything selected, after the analyses the project allows: its text as rich text or plain
+// text, or the printed pages (text and drawings) as PDF.
+
+#include <QBuffer>
+#include <QPdfWriter>
 
 #include "analysis/analysis_runs.h"
 #include "analysis/dynamic_step_points.h"
 #include "cli_command.h"
 #include "cli_project.h"
+#include "draw/report_print.h"
 #include "model/counting_progress.h"
 #include "model/units.h"
 #include "report/report_text.h"
 #include "report/rtf_writer.h"
+#include "report/text_common.h"
 #include "text_locale.h"
 
 namespace vamora::cli {
@@ -27,16 +33,40 @@ bool RunApplicableAnalyses(TModel& m, Messages& messages) {
     return ok;
 }
 
+/// The printed report as a PDF: the pages the window's PDF printer makes of the same selection.
+std::vector<std::uint8_t> ReportPdf(const TModel& m, const UserSettings& user,
+                                    const ReportSelection& selection, const std::string& text,
+                                    char separator) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    std::string error;
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(kReportPdfDpi);
+        pdf.setPageLayout(ReportPdfPageLayout());
+        pdf.setTitle(QStringLiteral("Vamora Printing"));
+        pdf.setCreator(QString::fromLatin1(kProductText));
+        TCrtez view;
+        view.Mreza = false;
+        view.r_cvora = user.r_cvora;
+        const ReportPrintJob job =
+            MakeReportJob(m, text, selection.drawings, separator, kProductText);
+        PagedDeviceSink sink(pdf);
+        const TTacke* points = m.Sistem.ProracunatDinSistem ? &m.DinTacke : nullptr;
+        if (PrintReport(sink, m, view, job, points, error) < 0) throw CliError{error};
+    }
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
 int RunReport(const std::vector<std::string>& args, CliContext& context) {
     const Args a(args, {"-o", "--units", "--step"}, {});
     if (a.positional().size() != 1) throw CliError{"expected one project file"};
     const std::string out = a.required("-o");
     RefuseOutputOntoInput(out, a.positional());
     const std::string ext = out == "-" ? ".txt" : Extension(out);
-    if (ext == ".pdf")
-        throw CliError{"PDF output of the report is not available yet; write .rtf or .txt"};
-    if (ext != ".rtf" && ext != ".txt")
-        throw CliError{"-o: the report is written as .rtf or .txt (or - for text)"};
+    if (ext != ".rtf" && ext != ".txt" && ext != ".pdf")
+        throw CliError{"-o: the report is written as .rtf, .pdf or .txt (or - for text)"};
 
     UserSettings user = ReadUserSettings(context.settings);
     if (a.has("--units")) {
@@ -55,17 +85,23 @@ int RunReport(const std::vector<std::string>& args, CliContext& context) {
     const bool analysesOk = RunApplicableAnalyses(m, context.messages);
     // The report lists the diagram points of the chosen time step.
     if (m.Sistem.ProracunatDinSistem) m.DinTacke = DynamicPointsAt(m, step, context.messages).table;
-    const std::string text =
-        BuildReportText(m, SelectEverything(m, step), LocaleDecimalSeparator(), &context.messages);
+    const ReportSelection selection = SelectEverything(m, step);
+    const char separator = LocaleDecimalSeparator();
+    const std::string text = BuildReportText(m, selection, separator, &context.messages);
 
-    WriteOutput(out, ext == ".rtf" ? RtfDocument(text) : text);
+    if (ext == ".pdf") {
+        WriteOutputBytes(out, ReportPdf(m, user, selection, text, separator));
+    } else {
+        WriteOutput(out, ext == ".rtf" ? RtfDocument(text) : text);
+    }
     if (!analysesOk)
         throw CliError{"the report was written without the results of a failed analysis"};
     return 0;
 }
 
 const CommandRegistrar kReport{
-    {"report", "report FILE.vmr -o OUT.rtf|OUT.txt|- [--units kN-m|kN-cm|N-m|N-cm] [--step K]",
+    {"report",
+     "report FILE.vmr -o OUT.rtf|OUT.pdf|OUT.txt|- [--units kN-m|kN-cm|N-m|N-cm] [--step K]",
      RunReport}};
 
 }  // namespace

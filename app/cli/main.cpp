@@ -130,10 +130,10 @@ void usage(std::ostream& out = std::cerr) {
 
 int main(int argc, char** argv) {
     using namespace vamora::cli;
-    // Drawing needs fonts, so "draw" gets a GUI application; without a display it draws on
-    // the offscreen platform.
+    // Drawing needs fonts, so "draw" and "report" (its PDF pages) get a GUI application;
+    // without a display they draw on the offscreen platform.
     std::unique_ptr<QCoreApplication> app;
-    if (argc >= 2 && std::string(argv[1]) == "draw") {
+    if (argc >= 2 && (std::string(argv[1]) == "draw" || std::string(argv[1]) == "report")) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
             qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))

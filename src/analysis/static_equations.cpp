@@ -162,12 +162,26 @@ bool PrepareStaticWork(const TModel& m, StaticWork& w) {
     w.L.Clear();
     w.refinementSteps = 0;
     if (!NumberEquations(m, w.ID, w.counts)) return false;
+    return PrepareNumberedWork(m, w);
+}
+
+bool PrepareNumberedWork(const TModel& m, StaticWork& w) {
+    w.K.Clear();
+    w.L.Clear();
+    w.refinementSteps = 0;
+    const std::size_t nJoints = m.Konstrukcija.Cvor.size();
+    if (w.ID.size() != 3 || w.counts.nDOF != static_cast<std::int32_t>(3 * nJoints)) return false;
+    for (const auto& row : w.ID) {
+        if (row.size() != nJoints) return false;
+        for (std::int32_t e : row)
+            if (e < 0 || e >= w.counts.nDOF) return false;
+    }
     const MemberConnectivity members = ConnectMembers(m, w.ID);
     w.K.BuildPattern(w.counts.nDOF, members.codes);
     if (w.bandwidthOrder) {
-        const auto nJoints = static_cast<std::int32_t>(m.Konstrukcija.Cvor.size());
-        w.order =
-            FreeEquationOrder(w.ID, w.counts.nFree, ReverseCuthillMcKee(nJoints, members.edges));
+        w.order = FreeEquationOrder(
+            w.ID, w.counts.nFree,
+            ReverseCuthillMcKee(static_cast<std::int32_t>(nJoints), members.edges));
     } else {
         w.order = IdentityOrder(w.counts.nFree);
     }

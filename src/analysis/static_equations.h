@@ -89,6 +89,11 @@ extern const char* const kNotSolvableMessage;
 /// with joints out of range are left out of the pattern; the pre-check refuses them).
 bool PrepareStaticWork(const TModel& m, StaticWork& w);
 
+/// PrepareStaticWork for equation numbers already in w.ID and w.counts (numbers the user
+/// edited: every number used once, free directions below nFree, restrained ones from nFree
+/// on). False when ID does not fit the model.
+bool PrepareNumberedWork(const TModel& m, StaticWork& w);
+
 /// Adds member iStap's nodal-system matrix Ke and load vectors tempF[c] (c < nCases; a
 /// shorter tempF adds nothing for the missing cases) to K and P. Coefficients below 1e-12 in
 /// magnitude are skipped.

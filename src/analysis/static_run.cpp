@@ -68,10 +68,26 @@ void ClearStaticResults(TModel& m) {
     m.Tacke.clear();
 }
 
-bool ComputeMemberResults(TModel& m, int iStap, Messages& msg) {
+namespace {
+
+std::size_t LoadCases(const TModel& m) {
+    return static_cast<std::size_t>(std::max(m.Sistem.BrojSlucajevaOpt, 0));
+}
+std::size_t ResultColumns(const TModel& m) {
+    return std::max(static_cast<std::size_t>(std::max(m.Sistem.BrAnSl, 0)), LoadCases(m));
+}
+/// The member when it exists and its end displacements (q) hold every load case.
+TStap* MemberWithCases(TModel& m, int iStap) {
+    if (iStap < 0 || static_cast<std::size_t>(iStap) >= m.Konstrukcija.Stap.size()) return nullptr;
+    TStap& s = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
+    return s.q.size() >= LoadCases(m) ? &s : nullptr;
+}
+
+}  // namespace
+
+bool MemberJointDisplacements(TModel& m, int iStap) {
     if (iStap < 0 || static_cast<std::size_t>(iStap) >= m.Konstrukcija.Stap.size()) return false;
-    const auto nCases = static_cast<std::size_t>(std::max(m.Sistem.BrojSlucajevaOpt, 0));
-    const auto columns = std::max(static_cast<std::size_t>(std::max(m.Sistem.BrAnSl, 0)), nCases);
+    const std::size_t nCases = LoadCases(m), columns = ResultColumns(m);
     const auto& joints = m.Konstrukcija.Cvor;
     TStap& s = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
     if (s.JI < 0 || s.JJ < 0 || static_cast<std::size_t>(std::max(s.JI, s.JJ)) >= joints.size())
@@ -83,20 +99,45 @@ bool ComputeMemberResults(TModel& m, int iStap, Messages& msg) {
     if (m.Tacke.size() < m.Konstrukcija.Stap.size()) m.Tacke.resize(m.Konstrukcija.Stap.size());
     m.Tacke[static_cast<std::size_t>(iStap)].resize(columns);
     s.q.assign(columns, TVektor6{});
-    for (std::size_t c = 0; c < nCases; ++c) {
-        const TVektor6 nodal{a.u[c], a.v[c], a.fi[c], b.u[c], b.v[c], b.fi[c]};
-        s.q[c] = getVectorTransformationNodalCS(m, iStap, nodal, false);
-    }
-    if (Extract_KondPom_Sile(m, iStap, s.q, s.Fres, msg) != MemberResult::Ok) return false;
-    if (s.Fres.size() < columns) s.Fres.resize(columns);
-    for (std::size_t c = 0; c < nCases; ++c) {
+    for (std::size_t c = 0; c < nCases; ++c)
+        s.q[c] = {a.u[c], a.v[c], a.fi[c], b.u[c], b.v[c], b.fi[c]};
+    return true;
+}
+
+bool MemberDisplacementsToLocal(TModel& m, int iStap) {
+    TStap* s = MemberWithCases(m, iStap);
+    if (!s) return false;
+    for (std::size_t c = 0; c < LoadCases(m); ++c)
+        s->q[c] = getVectorTransformationNodalCS(m, iStap, s->q[c], false);
+    return true;
+}
+
+bool MemberEndForces(TModel& m, int iStap, Messages& msg) {
+    TStap* s = MemberWithCases(m, iStap);
+    if (!s) return false;
+    if (Extract_KondPom_Sile(m, iStap, s->q, s->Fres, msg) != MemberResult::Ok) return false;
+    if (s->Fres.size() < ResultColumns(m)) s->Fres.resize(ResultColumns(m));
+    return true;
+}
+
+bool MemberSectionForcesAndPoints(TModel& m, int iStap, Messages& msg) {
+    TStap* s = MemberWithCases(m, iStap);
+    if (!s || s->Fres.size() < LoadCases(m)) return false;
+    for (std::size_t c = 0; c < LoadCases(m); ++c) {
         for (std::size_t n = 0; n < 3; ++n)
-            s.Fres[c][n] = -s.Fres[c][n];
+            s->Fres[c][n] = -s->Fres[c][n];
         if (StaticDiagramPoints(m, iStap, static_cast<int>(c), msg) != MemberResult::Ok)
             return false;
-        s.q[c] = getVectorTransformationNodalCS(m, iStap, s.q[c], true);
+        // StaticDiagramPoints may grow the tables; the member is still the same element.
+        TStap& again = m.Konstrukcija.Stap[static_cast<std::size_t>(iStap)];
+        again.q[c] = getVectorTransformationNodalCS(m, iStap, again.q[c], true);
     }
     return true;
+}
+
+bool ComputeMemberResults(TModel& m, int iStap, Messages& msg) {
+    return MemberJointDisplacements(m, iStap) && MemberDisplacementsToLocal(m, iStap) &&
+           MemberEndForces(m, iStap, msg) && MemberSectionForcesAndPoints(m, iStap, msg);
 }
 
 bool StaticResultsFinite(const TModel& m) {

@@ -28,8 +28,23 @@ int StaticRunProgressMaximum(const TModel& m);
 void ClearStaticResults(TModel& m);
 
 /// Member iStap's results from the joint displacements (step after the solution): q and Fres
-/// of every load case, its static diagram points, q back in the nodal systems.
+/// of every load case, its static diagram points, q back in the nodal systems. The four steps
+/// below in order; false when one of them fails.
 bool ComputeMemberResults(TModel& m, int iStap, Messages& msg);
+
+/// The four steps of a member's results, for the study mode (ComputeMemberResults runs them in
+/// this order; each needs the one before and returns false for a member out of range):
+/// 1. q and the member's row of Tacke get max(BrAnSl, cases) columns; q[c] = the end joints'
+///    displacements (u, v, fi of JI, then of JJ) in their nodal systems.
+bool MemberJointDisplacements(TModel& m, int iStap);
+/// 2. Every q[c] turned nodal -> local.
+bool MemberDisplacementsToLocal(TModel& m, int iStap);
+/// 3. Fres = local end forces (Extract_KondPom_Sile); released components of q[c] become the
+///    member's own end displacements.
+bool MemberEndForces(TModel& m, int iStap, Messages& msg);
+/// 4. Start components of Fres[c] negated (section forces), the static diagram points of
+///    every load case, q[c] turned back local -> nodal.
+bool MemberSectionForcesAndPoints(TModel& m, int iStap, Messages& msg);
 
 /// Whether every static result of the model is a finite number.
 bool StaticResultsFinite(const TModel& m);

@@ -38,6 +38,11 @@ ReportSelection SelectEverything(const TModel& m, int timePoint) {
             s.modes.push_back(i);
     }
     s.timePoint = timePoint;
+    for (int k = 0; k < static_cast<int>(m.SlucajOpterecenja.size()); ++k)
+        s.drawings.loadCases.push_back(k);
+    s.drawings.resultSets = s.resultSets;
+    s.drawings.modes = s.modes;
+    s.drawings.timePoint = timePoint;
     return s;
 }
 
@@ -62,7 +67,7 @@ std::string BuildReportText(const TModel& m, const ReportSelection& selection,
     sections.memberEnds = selection.memberEnds;
 
     if (m.Sistem.ProracunatSistem) {
-        if (!selection.resultSets.empty()) {
+        if (!selection.resultSets.empty() && selection.staticTabulated) {
             ResultsHeading(t, "Static Analysis Results");
             for (int k : selection.resultSets)
                 out += StaticResultsText(m, k, sections, decimalSeparator);
@@ -80,9 +85,12 @@ std::string BuildReportText(const TModel& m, const ReportSelection& selection,
         t.line();
     }
     if (m.Sistem.ProracunatDinSistem) {
-        if (selection.dynamicResults) {
+        if (selection.dynamicResults && selection.dynamicTabulated) {
             ResultsHeading(t, "Dynamic Analysis Results");
-            out += DynamicResultsText(m, selection.timePoint, sections, decimalSeparator);
+            out +=
+                DynamicResultsText(m, selection.timePoint,
+                                   selection.dynamicPoints ? *selection.dynamicPoints : m.DinTacke,
+                                   sections, decimalSeparator);
         }
         t.line();
         t.line();

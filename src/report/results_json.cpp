@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "analysis/equilibrium.h"
+
 namespace vamora {
 namespace {
 
@@ -89,6 +91,24 @@ void WriteStaticResults(JsonStream& out, const TModel& m) {
             }
         }
         out.EndArray();
+        out.EndObject();
+    }
+    out.EndArray();
+
+    // The balance of every column: what an engineer checks by hand first.
+    out.Key("equilibrium");
+    out.BeginArray(Layout::Lines);
+    for (std::size_t k = 0; k < n; ++k) {
+        const StaticEquilibrium e = EquilibriumOf(m, static_cast<int>(k));
+        out.BeginObject();
+        const std::pair<const char*, const Resultant*> sums[] = {{"loads", &e.loads},
+                                                                 {"springs", &e.springs},
+                                                                 {"reactions", &e.reactions},
+                                                                 {"residual", &e.residual}};
+        for (const auto& [key, r] : sums) {
+            out.Key(key);
+            out.NumberArray(r->data(), r->size());
+        }
         out.EndObject();
     }
     out.EndArray();

@@ -15,10 +15,13 @@
 #include "ui/actions/draw_actions.h"
 #include "ui/actions/edit_actions.h"
 #include "ui/actions/file_actions.h"
+#include "ui/actions/generator_actions.h"
 #include "ui/actions/help_actions.h"
-#include "ui/actions/structure_actions.h"
 #include "ui/actions/load_actions.h"
 #include "ui/actions/popup_actions.h"
+#include "ui/actions/result_actions.h"
+#include "ui/actions/structure_actions.h"
+#include "ui/actions/study_actions.h"
 #include "ui/actions/tool_actions.h"
 #include "ui/document/analysis_runner.h"
 #include "ui/document/project_document.h"
@@ -84,8 +87,12 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
     buildMenus();
     structure_ = new StructureActions(parts_, this);
     new LoadActions(parts_, this);  // fills the Load/Mass menu and the element-load hook
+    connect(new GeneratorActions(parts_, this), &GeneratorActions::projectReplaced, this,
+            &MainWindow::projectReplaced);  // templates, move, replicate
     buildToolbars();
     analysis_->addMenuItems();
+    new ResultActions(parts_, this);  // result windows and the report, beside their neighbours
+    new StudyActions(parts_, this);   // "Run in Study Mode", last in the Analysis menu
 
     StructureView* area = parts_.area;
     connect(area, &StructureView::pointerMoved, this, [this](QPoint pos) {
@@ -228,6 +235,8 @@ void MainWindow::buildToolbars() {
         {draw_->moment, draw_->shear, draw_->axial, draw_->deformations, draw_->reactions});
     standardBar_->addWidget(parts_.lists->results());
 
+    // The view bar on a row of its own, so the mode and time lists show on a usual screen.
+    addToolBarBreak(Qt::TopToolBarArea);
     viewBar_ = bar("toolBarView", tr("View"), Qt::TopToolBarArea);
     viewBar_->addAction(draw_->settings);
     viewBar_->addSeparator();
@@ -434,6 +443,16 @@ void MainWindow::updateStates() {
 void MainWindow::readPlacement() {
     SettingsStore& s = *services_.settings;
     QRect g = geometry();
+    // The first start fills most of a large screen (so every toolbar list shows), centred.
+    if (!s.readInt("FormWidth")) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect work = screen->availableGeometry();
+            const QSize size(std::max(g.width(), work.width() * 9 / 10),
+                             std::max(g.height(), work.height() * 9 / 10));
+            if (size.width() <= work.width() && size.height() <= work.height())
+                g = QRect(work.center() - QPoint(size.width() / 2, size.height() / 2), size);
+        }
+    }
     if (auto v = s.readInt("FormLeft")) g.moveLeft(*v);
     if (auto v = s.readInt("FormTop")) g.moveTop(*v);
     if (auto v = s.readInt("FormWidth")) g.setWidth(std::max(*v, 400));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every example project through every batch command: the analyses it applies to (the results
-# JSON holds no error section), the result texts, the report, and each picture.
+# JSON holds no error section and its static section the equilibrium sums), the result texts,
+# the report as text, rich text and PDF, and each picture.
 # usage: examples_test.sh VAMORA_CLI EXAMPLES_DIR
 set -u
 cli=$1
@@ -22,6 +23,9 @@ check() {  # check NAME COMMAND...
     fi
 }
 no_error_section() { ! grep -q '"error"' "$1"; }
+is_pdf() { [ "$(head -c 4 "$1")" = "%PDF" ]; }
+# The static section ends with the sums of loads, springs and reactions of every column.
+has_equilibrium() { ! grep -q '"static"' "$1" || grep -q '"equilibrium"' "$1"; }
 non_empty() { [ -s "$1" ]; }
 
 for file in "$examples"/*.vmr; do
@@ -29,8 +33,11 @@ for file in "$examples"/*.vmr; do
     check "$name analyze" "$cli" analyze "$file" --json "$work/$name.json" --text "$work/$name.txt"
     check "$name results hold no error" no_error_section "$work/$name.json"
     check "$name text written" non_empty "$work/$name.txt"
+    check "$name equilibrium sums" has_equilibrium "$work/$name.json"
     check "$name report rtf" "$cli" report "$file" -o "$work/$name.rtf"
     check "$name report txt" "$cli" report "$file" -o "$work/$name-report.txt" --units kN-cm
+    check "$name report pdf" "$cli" report "$file" -o "$work/$name-report.pdf"
+    check "$name report pdf written" is_pdf "$work/$name-report.pdf"
     pictures="structure"
     grep -q '"static"' "$work/$name.json" && pictures="$pictures moment shear axial deformed reactions"
     grep -q '"modal"' "$work/$name.json" && pictures="$pictures mode"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/equilibrium.h"
 #include "analysis/modal_analysis.h"
 
 namespace vamora::reference {
@@ -67,7 +68,18 @@ nlohmann::json StaticResultsTree(const TModel& m) {
         members.push_back(
             {{"Fres", Vectors(s.Fres, n)}, {"q", Vectors(s.q, n)}, {"points", points}});
     }
-    return {{"columns", columns}, {"joints", joints}, {"members", members}};
+    json equilibrium = json::array();
+    for (std::size_t k = 0; k < n; ++k) {
+        const StaticEquilibrium e = EquilibriumOf(m, static_cast<int>(k));
+        equilibrium.push_back({{"loads", json(e.loads)},
+                               {"springs", json(e.springs)},
+                               {"reactions", json(e.reactions)},
+                               {"residual", json(e.residual)}});
+    }
+    return {{"columns", columns},
+            {"joints", joints},
+            {"members", members},
+            {"equilibrium", equilibrium}};
 }
 
 nlohmann::json ModalResultsTree(const TModel& m) {

@@ -7,18 +7,12 @@
 
 #include "model/collections.h"
 #include "model/load_case_names.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString factorText(double f) {
     return QString::number(f, 'g', 12);  // no group separators: read back as typed
@@ -37,10 +31,10 @@ CombinationDialog::CombinationDialog(WindowParts& parts, QWidget* parent)
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("edtNaziv"));
-    add = button(this, "btnDodaj", tr("&Add"));
-    remove = button(this, "btnIzbrisi", tr("&Delete"));
-    ok = button(this, "btnOK", tr("&OK"));
-    cancel = button(this, "btnCancel", tr("&Cancel"));
+    add = MakeButton(this, "btnDodaj", tr("&Add"));
+    remove = MakeButton(this, "btnIzbrisi", tr("&Delete"));
+    ok = MakeButton(this, "btnOK", tr("&OK"));
+    cancel = MakeButton(this, "btnCancel", tr("&Cancel"));
 
     auto* gridLabel = new QLabel(tr("Safety Factor :"), this);
     gridLabel->setBuddy(grid);

@@ -12,6 +12,7 @@
 #include "model/tables.h"
 #include "model/units.h"
 #include "ui/dialogs/table_cells.h"
+#include "ui/dialogs/table_paste.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
@@ -58,6 +59,7 @@ JointTableDialog::JointTableDialog(WindowParts& parts, QWidget* parent)
     buttons_->addStretch(1);
     buttons_->addWidget(close);
     column->addLayout(buttons_);
+    AddPasteButton(parts_, this, buttons_, TextPreviewDialog::Mode::Joints);
     connect(delete_, &QPushButton::clicked, this, &JointTableDialog::deleteSelected);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(table_, &QTableWidget::cellChanged, this, &JointTableDialog::cellChanged);

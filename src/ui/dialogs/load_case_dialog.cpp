@@ -6,20 +6,10 @@
 
 #include "model/collections.h"
 #include "model/load_case_names.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
-
-namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 LoadCaseDialog::LoadCaseDialog(WindowParts& parts, QWidget* parent)
     : QDialog(parent), parts_(parts), working_(parts.document->model()) {
@@ -29,11 +19,11 @@ LoadCaseDialog::LoadCaseDialog(WindowParts& parts, QWidget* parent)
     cases->setObjectName(QStringLiteral("lstSlucajevi"));
     name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("edtNaziv"));
-    add = button(this, "btnDodaj", tr("&Add"));
-    rename = button(this, "btnPromijeni", tr("&Rename"));
-    remove = button(this, "btnIzbrisi", tr("&Delete"));
-    ok = button(this, "btnOK", tr("&OK"));
-    cancel = button(this, "btnCancel", tr("&Cancel"));
+    add = MakeButton(this, "btnDodaj", tr("&Add"));
+    rename = MakeButton(this, "btnPromijeni", tr("&Rename"));
+    remove = MakeButton(this, "btnIzbrisi", tr("&Delete"));
+    ok = MakeButton(this, "btnOK", tr("&OK"));
+    cancel = MakeButton(this, "btnCancel", tr("&Cancel"));
 
     auto* casesLabel = new QLabel(tr("Load Cases :"), this);
     casesLabel->setBuddy(cases);

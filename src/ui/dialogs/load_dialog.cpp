@@ -12,8 +12,8 @@
 
 #include "model/assignment.h"
 #include "model/load_edits.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/dialogs/element_targets.h"
-#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/load_sketch_window.h"
 #include "ui/dialogs/number_edit.h"
 #include "ui/document/project_document.h"
@@ -37,20 +37,6 @@ QComboBox* combo(QWidget* parent, const char* name, const QStringList& items, in
     c->setCurrentIndex(current);
     c->setAccessibleName(accessible);
     return c;
-}
-
-NumberEdit* number(QWidget* parent, const char* name) {
-    auto* e = new NumberEdit(parent, true);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setText(QStringLiteral("0"));
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 /// The elements selected in the drawing that still exist, in index order.
@@ -77,12 +63,12 @@ LoadDialog::LoadDialog(WindowParts& parts, Mode mode, QWidget* parent)
     defined = new QListWidget(this);
     defined->setObjectName(QStringLiteral("lstDefOpterecenja"));
     defined->setAccessibleName(tr("Defined Loads"));
-    define = button(this, "btnDefinisi", tr("&Define"));
-    deleteAll = button(this, "btnIzbrisiOpt", tr("D&elete All !"));
-    assign = button(this, "btnPridruzi", tr("&Assign"));
-    remove = button(this, "btnIzbrisi", tr("&Delete"));
-    help = button(this, "btnPomoc", tr("&Help"));
-    ok = button(this, "btnOK", tr("&OK"));
+    define = MakeButton(this, "btnDefinisi", tr("&Define"));
+    deleteAll = MakeButton(this, "btnIzbrisiOpt", tr("D&elete All !"));
+    assign = MakeButton(this, "btnPridruzi", tr("&Assign"));
+    remove = MakeButton(this, "btnIzbrisi", tr("&Delete"));
+    help = MakeButton(this, "btnPomoc", tr("&Help"));
+    ok = MakeButton(this, "btnOK", tr("&OK"));
     if (mode_ == Mode::Full)
         buildFullModeParts();
     else
@@ -113,12 +99,7 @@ LoadDialog::LoadDialog(WindowParts& parts, Mode mode, QWidget* parent)
     connect(remove, &QPushButton::clicked, this, &LoadDialog::removeLoads);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(hint, &QPushButton::clicked, this, &LoadDialog::openSketch);
-    connect(help, &QPushButton::clicked, this, [this] {
-        auto* window = new HelpWindow(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/main1.htm")));
-        window->show();
-    });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpPage(this, "main1.htm"); });
 
     SettingsStore& settings = parts_.document->settings();
     const auto left = settings.readInt("FormLoadLeft");
@@ -148,10 +129,10 @@ void LoadDialog::buildPages() {
         combo(pointPage, "cboPravacKonc", {tr("Local "), tr("Global")}, 1, tr("Coordinate system"));
     pointPosition =
         combo(pointPage, "cboPolozajK", {tr("Absolute"), tr("Relative")}, 0, tr("Position"));
-    forceX = number(pointPage, "edtSilaX");
-    forceY = number(pointPage, "edtSilaY");
-    moment = number(pointPage, "edtMomenatM");
-    pointA = number(pointPage, "edtaSile");
+    forceX = MakeNumberEdit(pointPage, "edtSilaX", true);
+    forceY = MakeNumberEdit(pointPage, "edtSilaY", true);
+    moment = MakeNumberEdit(pointPage, "edtMomenatM", true);
+    pointA = MakeNumberEdit(pointPage, "edtaSile", true);
     pf->addRow(tr("Coord. system. :"), pointDirection);
     pf->addRow(tr("Position :"), pointPosition);
     pf->addRow(tr("Force X="), forceX);
@@ -166,10 +147,10 @@ void LoadDialog::buildPages() {
                           3, tr("Coordinate system"));
     distPosition = combo(distributedPage, "cboPolozaj",
                          {tr("Absolute"), tr("Relative"), tr("On member")}, 0, tr("Position"));
-    p1 = number(distributedPage, "edtW1");
-    p2 = number(distributedPage, "edtW2");
-    a = number(distributedPage, "edta");
-    b = number(distributedPage, "edtb");
+    p1 = MakeNumberEdit(distributedPage, "edtW1", true);
+    p2 = MakeNumberEdit(distributedPage, "edtW2", true);
+    a = MakeNumberEdit(distributedPage, "edta", true);
+    b = MakeNumberEdit(distributedPage, "edtb", true);
     df->addRow(tr("Coord. system. :"), distDirection);
     df->addRow(tr("Position :"), distPosition);
     df->addRow(tr("p1= "), p1);
@@ -178,8 +159,8 @@ void LoadDialog::buildPages() {
     df->addRow(tr("b= "), b);
 
     auto* tg = new QGridLayout(temperaturePage);
-    to = number(temperaturePage, "edtTempRav");
-    dth = number(temperaturePage, "edtTempNeRav");
+    to = MakeNumberEdit(temperaturePage, "edtTempRav", true);
+    dth = MakeNumberEdit(temperaturePage, "edtTempNeRav", true);
     auto* toLabel = new QLabel(tr("to = "), temperaturePage);
     auto* dthLabel = new QLabel(tr("dt/h = "), temperaturePage);
     toLabel->setBuddy(to);
@@ -197,7 +178,7 @@ void LoadDialog::buildPages() {
                       QCheckBox*& box, NumberEdit*& edit) {
         box = new QCheckBox(caption, settlementPage);
         box->setObjectName(QString::fromLatin1(check));
-        edit = number(settlementPage, field);
+        edit = MakeNumberEdit(settlementPage, field, true);
         edit->setEnabled(false);
         edit->setAccessibleName(caption.trimmed());
         sg->addWidget(box, row, 0);
@@ -217,7 +198,7 @@ void LoadDialog::buildPages() {
     loadCase->setObjectName(QStringLiteral("cboSlucajOpt"));
     name = new QLineEdit(this);
     name->setObjectName(QStringLiteral("edtNazivOpt"));
-    hint = button(this, "spbPolozajOpt", tr("Hint"));
+    hint = MakeButton(this, "spbPolozajOpt", tr("Hint"));
     hint->setToolTip(tr("Show a sketch of the load's quantities"));
 
     connect(pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -248,14 +229,7 @@ void LoadDialog::buildFullModeParts() {
 
     auto* right = new QVBoxLayout;
     right->addWidget(targets, 1);
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(define, 0, 0);
-    buttons->addWidget(assign, 0, 1);
-    buttons->addWidget(remove, 1, 0);
-    buttons->addWidget(deleteAll, 1, 1);
-    buttons->addWidget(help, 2, 0);
-    buttons->addWidget(ok, 2, 1);
-    right->addLayout(buttons);
+    right->addLayout(DefinitionButtons(define, assign, remove, deleteAll, help, ok));
     root->addLayout(right, 2);
     resize(820, 540);
 }

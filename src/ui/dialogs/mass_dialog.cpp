@@ -9,30 +9,12 @@
 #include <QVBoxLayout>
 
 #include "model/assignment.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/dialogs/element_targets.h"
-#include "ui/dialogs/help_window.h"
 #include "ui/dialogs/number_edit.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
-
-namespace {
-
-NumberEdit* number(QWidget* parent, const char* name) {
-    auto* e = new NumberEdit(parent, false);  // masses are never negative
-    e->setObjectName(QString::fromLatin1(name));
-    e->setText(QStringLiteral("0"));
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 MassDialog::MassDialog(WindowParts& parts, QWidget* parent) : QDialog(parent), parts_(parts) {
     setObjectName(QStringLiteral("TfrmMase"));
@@ -56,10 +38,10 @@ MassDialog::MassDialog(WindowParts& parts, QWidget* parent) : QDialog(parent), p
     direction->addItem(tr("Global"));
     direction->setEnabled(false);
     direction->setAccessibleName(tr("Coordinate system"));
-    massX = number(point, "edtSilaX");
-    massY = number(point, "edtSilaY");
-    inertia = number(point, "edtMomenatM");
-    positionA = number(point, "edtaSile");
+    massX = MakeNumberEdit(point, "edtSilaX", false);
+    massY = MakeNumberEdit(point, "edtSilaY", false);
+    inertia = MakeNumberEdit(point, "edtMomenatM", false);
+    positionA = MakeNumberEdit(point, "edtaSile", false);
     positionA->setEnabled(false);
     position = new QComboBox(point);
     position->setObjectName(QStringLiteral("cboPolozajK"));
@@ -92,12 +74,12 @@ MassDialog::MassDialog(WindowParts& parts, QWidget* parent) : QDialog(parent), p
     defined = new QListWidget(this);
     defined->setObjectName(QStringLiteral("lstDefMase"));
     defined->setAccessibleName(tr("Defined Masses"));
-    define = button(this, "btnDefinisi", tr("&Define"));
-    assign = button(this, "btnPridruzi", tr("&Assign"));
-    remove = button(this, "btnIzbrisi", tr("&Delete"));
-    deleteAll = button(this, "btnIzbrisiOpt", tr("D&elete All !"));
-    ok = button(this, "btnOK", tr("&OK"));
-    help = button(this, "btnPomoc", tr("&Help"));
+    define = MakeButton(this, "btnDefinisi", tr("&Define"));
+    assign = MakeButton(this, "btnPridruzi", tr("&Assign"));
+    remove = MakeButton(this, "btnIzbrisi", tr("&Delete"));
+    deleteAll = MakeButton(this, "btnIzbrisiOpt", tr("D&elete All !"));
+    ok = MakeButton(this, "btnOK", tr("&OK"));
+    help = MakeButton(this, "btnPomoc", tr("&Help"));
 
     auto* root = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -109,14 +91,7 @@ MassDialog::MassDialog(WindowParts& parts, QWidget* parent) : QDialog(parent), p
     root->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(targets, 1);
-    auto* buttons = new QGridLayout;
-    buttons->addWidget(define, 0, 0);
-    buttons->addWidget(assign, 0, 1);
-    buttons->addWidget(remove, 1, 0);
-    buttons->addWidget(deleteAll, 1, 1);
-    buttons->addWidget(help, 2, 0);
-    buttons->addWidget(ok, 2, 1);
-    right->addLayout(buttons);
+    right->addLayout(DefinitionButtons(define, assign, remove, deleteAll, help, ok));
     root->addLayout(right, 1);
     resize(640, 460);
 
@@ -136,12 +111,7 @@ MassDialog::MassDialog(WindowParts& parts, QWidget* parent) : QDialog(parent), p
     connect(remove, &QPushButton::clicked, this, &MassDialog::removeMasses);
     connect(deleteAll, &QPushButton::clicked, this, &MassDialog::deleteAllMasses);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [this] {
-        auto* window = new HelpWindow(this);
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->browser()->setSource(QUrl(QStringLiteral("qrc:/help/main2.htm")));
-        window->show();
-    });
+    connect(help, &QPushButton::clicked, this, [this] { ShowHelpPage(this, "main2.htm"); });
 
     SettingsStore& settings = parts_.document->settings();
     const auto x = settings.readInt("FormLoadLeft");

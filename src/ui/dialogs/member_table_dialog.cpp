@@ -8,6 +8,7 @@
 #include <set>
 
 #include "model/tables.h"
+#include "ui/dialogs/table_paste.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
@@ -37,6 +38,7 @@ MemberTableDialog::MemberTableDialog(WindowParts& parts, QWidget* parent)
     buttons_->addStretch(1);
     buttons_->addWidget(close);
     column->addLayout(buttons_);
+    AddPasteButton(parts_, this, buttons_, TextPreviewDialog::Mode::Members);
     connect(delete_, &QPushButton::clicked, this, &MemberTableDialog::deleteSelected);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(table_, &QTableWidget::cellChanged, this, &MemberTableDialog::cellChanged);

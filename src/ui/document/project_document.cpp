@@ -177,8 +177,12 @@ static LifecycleResult OnCopy(TModel& copy, SettingsStore& settings, Messages& m
     return op(lc);
 }
 
-LifecycleResult ProjectDocument::newProject() {
-    if (!PromptSave(*this)) return {LifecycleResult::Outcome::Cancelled, false};
+bool ProjectDocument::promptSave() {
+    return PromptSave(*this);
+}
+
+LifecycleResult ProjectDocument::newProject(bool askToSave) {
+    if (askToSave && !PromptSave(*this)) return {LifecycleResult::Outcome::Cancelled, false};
     TModel copy = model_;
     const LifecycleResult r = OnCopy(copy, settings_, messages_, chooser_, NewProject);
     if (r.done()) replaceKeepingSession(std::move(copy));

@@ -68,7 +68,12 @@ public:
     QString path() const { return QString::fromStdString(model_.Sistem.Path); }
 
     // Lifecycle: each ends with the stack cleared (or marked clean after a save).
-    LifecycleResult newProject();
+    /// "New"; `askToSave` false when the caller has already asked (New From Template asks
+    /// first and replaces the project only when its dialog is accepted).
+    LifecycleResult newProject(bool askToSave = true);
+    /// The save-changes prompt alone (Yes saves); false when the user cancelled or the save
+    /// failed. The model stays in memory either way.
+    bool promptSave();
     LifecycleResult openWithDialog();
     LifecycleResult openRecent(const QString& path);
     LifecycleResult openStartupFile(const QString& path);
