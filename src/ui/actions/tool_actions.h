@@ -16,8 +16,6 @@
 
 namespace vamora::ui {
 
-
-
 class ToolActions : public QObject {
     Q_OBJECT
 public:
