@@ -210,6 +210,12 @@ private slots:
         QVERIFY(
             f.find<QLabel>("StatusBar")->text().startsWith(QStringLiteral("Member 1 (1 - 2):")));
 
+        // On the bending-moment picture a click neither selects nor edits.
+        f.key(Qt::Key_M);
+        const auto selected = f.model().Sistem.OznacenCvor;
+        LeftClick(f, JointPixel(f, 2));
+        QCOMPARE(f.model().Sistem.OznacenCvor, selected);
+
         // Deformed shape: a right click on joint 1 shows its displacements.
         f.key(Qt::Key_D);
         f.area()->picture();
@@ -220,6 +226,39 @@ private slots:
         QCOMPARE(shown->windowTitle(), QStringLiteral("Displacement of Joint 1"));
         QVERIFY(shown->lblPomaci->text().startsWith(QStringLiteral("dX = ")));
         shown->accept();
+    }
+
+    void clicksSelectMembersAndHiddenJointsAreNeverPicked() {
+        WindowFixture f;
+        DrawJoints(f, {{0, 0}, {4, 0}, {4, 3}});
+        DrawMembers(f, {0, 1, 2});
+        f.action("actDrawStPointer")->trigger();
+        const std::vector<int> none, first{0}, both{0, 1};
+        LeftClick(f, MemberMiddle(f, 0));
+        QCOMPARE(f.model().Sistem.OznacenStap, first);
+        LeftClick(f, MemberMiddle(f, 0));  // a plain click keeps exactly it selected
+        QCOMPARE(f.model().Sistem.OznacenStap, first);
+        LeftClick(f, MemberMiddle(f, 0), Qt::ControlModifier);
+        QCOMPARE(f.model().Sistem.OznacenStap, none);
+        LeftClick(f, MemberMiddle(f, 0));
+        QVERIFY(RightClick(f, MemberMiddle(f, 1)));  // a right click adds
+        f.find<QMenu>("PopupMenu")->close();
+        QCOMPARE(f.model().Sistem.OznacenStap, both);
+        QCOMPARE(f.model().Sistem.iCurrentStap, 1);
+        QVERIFY(f.model().Sistem.OznacenCvor.empty());
+        // A joint wins over the members that meet there.
+        LeftClick(f, JointPixel(f, 1));
+        QCOMPARE(f.model().Sistem.OznacenCvor, std::vector<int>{1});
+        QVERIFY(f.model().Sistem.OznacenStap.empty());
+
+        // Joints hidden (key J): a click on a joint picks no joint, so no joint items show.
+        f.key(Qt::Key_J);
+        QVERIFY(!(f.window->view().crtPrikaz & kShowJoints));
+        QMenu* popup = RightClick(f, JointPixel(f, 2));
+        QVERIFY(popup);
+        QCOMPARE(f.model().Sistem.iCurrentCvor, -1);
+        QVERIFY(!Item(f, "mnuPinnedSupport")->isVisible());
+        popup->close();
     }
 
     void moveJointOnlyToAFreePlaceWithAPreview() {
