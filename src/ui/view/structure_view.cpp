@@ -231,6 +231,7 @@ void StructureView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && leftPans_)) {
         panning_ = true;
         panLast_ = event->globalPosition().toPoint();
+        cursorBeforePan_ = cursor();
         setCursor(Qt::ClosedHandCursor);
     } else if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         emit pressed(event->position().toPoint(), event->button(), event->modifiers());
@@ -244,8 +245,7 @@ void StructureView::mouseReleaseEvent(QMouseEvent* event) {
     }
     if ((event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) && panning_) {
         panning_ = false;
-        unsetCursor();
-        setCursor(Qt::CrossCursor);
+        setCursor(cursorBeforePan_);  // the tool's cursor, or the open hand of HandMove
         return;
     }
     if (event->button() == Qt::LeftButton) emit leftReleased(event->position().toPoint());

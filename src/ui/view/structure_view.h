@@ -6,6 +6,7 @@
 // drawn sharply at the new size. A change of the selection repaints only the rectangle of the
 // joints and members whose selection changed.
 
+#include <QCursor>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QTimer>
@@ -102,6 +103,7 @@ private:
     bool panning_ = false;
     bool leftPans_ = false;
     QPoint panLast_;
+    QCursor cursorBeforePan_;
     int wheelRemainder_ = 0;
     quint64 frameSerial_ = 0;
     Overlay overlay_;
