@@ -1,5 +1,9 @@
 #include "model/structure_edits.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "model/checks.h"
 #include "model/invalidation.h"
 #include "model/joints_members.h"
@@ -61,6 +65,65 @@ bool SetRestraints(TModel& m, int iCvor, std::uint8_t Rx, std::uint8_t Ry, std::
     c->Rt = Rt != 0 ? 1 : 0;
     MarkEdited(m, EditKind::Structure);
     return true;
+}
+
+bool SetRestraintsOfSelected(TModel& m, std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt) {
+    bool changed = false;
+    for (int i : m.Sistem.OznacenCvor)
+        changed = SetRestraints(m, i, Rx, Ry, Rt) || changed;
+    return changed;
+}
+
+bool MoveCvor(TModel& m, int iCvor, double X, double Y) {
+    TCvor* c = jointAt(m, iCvor);
+    if (!c || !std::isfinite(X) || !std::isfinite(Y) || CvorExists(m, X, Y)) return false;
+    c->X = X;
+    c->Y = Y;
+    MarkEdited(m, EditKind::Structure);
+    return true;
+}
+
+bool SetTypeOfSelected(TModel& m, int iTip) {
+    if (iTip < 0 || iTip >= static_cast<int>(m.TipStapa.size())) return false;
+    bool changed = false;
+    for (int i : m.Sistem.OznacenStap) {
+        TStap* s = memberAt(m, i);
+        if (!s || s->BrTipaStapa == iTip) continue;
+        s->BrTipaStapa = iTip;
+        changed = true;
+    }
+    if (changed) MarkEdited(m, EditKind::Structure);
+    return changed;
+}
+
+int AddStapChecked(TModel& m, int JI, int JJ, int iTip, std::uint8_t indexVeza, Messages& msg) {
+    const int n = static_cast<int>(m.Konstrukcija.Cvor.size());
+    if (JI < 0 || JI >= n || JJ < 0 || JJ >= n || JI == JJ || StapExists(m, JI, JJ)) return -1;
+    const auto mask = static_cast<std::uint8_t>(indexVeza & kAllReleases);
+    if (!CheckReleaseMask(mask, msg)) return -1;
+    const int i = AddStap(m, JI, JJ, iTip, mask);
+    if (i >= 0) MarkEdited(m, EditKind::Structure);
+    return i;
+}
+
+void SelectAll(TModel& m) {
+    // The selection keeps its order (the order of selection); the rest follow in index order.
+    // A mark per element keeps this linear on a large frame.
+    auto all = [](std::vector<std::int32_t>& list, std::size_t count) {
+        std::vector<char> in(count, 0);
+        std::vector<std::int32_t> kept;
+        kept.reserve(count);
+        for (std::int32_t i : list)
+            if (i >= 0 && static_cast<std::size_t>(i) < count && !in[static_cast<std::size_t>(i)]) {
+                in[static_cast<std::size_t>(i)] = 1;
+                kept.push_back(i);
+            }
+        for (std::size_t i = 0; i < count; ++i)
+            if (!in[i]) kept.push_back(static_cast<std::int32_t>(i));
+        list = std::move(kept);
+    };
+    all(m.Sistem.OznacenCvor, m.Konstrukcija.Cvor.size());
+    all(m.Sistem.OznacenStap, m.Konstrukcija.Stap.size());
 }
 
 bool DeleteSelection(TModel& m) {

@@ -27,6 +27,26 @@ bool ToggleRestraint(TModel& m, int iCvor, Restraint which);
 /// Sets all three restraints of joint iCvor (support kinds and the support dialog).
 bool SetRestraints(TModel& m, int iCvor, std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt);
 
+/// Support kinds of the popup: every selected joint gets the restraints (springs and the
+/// support rotation stay). False when no joint is selected.
+bool SetRestraintsOfSelected(TModel& m, std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt);
+
+/// Moves joint iCvor to (X, Y) in metres when no joint lies there (CvorExists, the joint itself
+/// included) and both are finite; false otherwise, changing nothing.
+bool MoveCvor(TModel& m, int iCvor, double X, double Y);
+
+/// Gives every selected member the type iTip. False, changing nothing, for a type that does not
+/// exist, an empty member selection, or when every selected member has that type already.
+bool SetTypeOfSelected(TModel& m, int iTip);
+
+/// Adds member JI -> JJ of type iTip with the releases `indexVeza` unless a member already joins
+/// the two joints; an unstable release mask is refused with "Member is unstable!" (error).
+/// Returns the new member's index or -1.
+int AddStapChecked(TModel& m, int JI, int JJ, int iTip, std::uint8_t indexVeza, Messages& msg);
+
+/// Selects every joint and every member.
+void SelectAll(TModel& m);
+
 /// The main window's Delete: every selected member, then every selected joint without members
 /// (joints that still have members are skipped silently); both selections are then cleared.
 /// Returns whether anything was deleted.

@@ -18,6 +18,7 @@
 #include "ui/actions/generator_actions.h"
 #include "ui/actions/help_actions.h"
 #include "ui/actions/load_actions.h"
+#include "ui/actions/popup_actions.h"
 #include "ui/actions/result_actions.h"
 #include "ui/actions/structure_actions.h"
 #include "ui/actions/study_actions.h"
@@ -98,9 +99,9 @@ MainWindow::MainWindow(const WindowServices& services, QWidget* parent)
         parts_.status->setCoordinates(
             CoordinateText(parts_.area->frame(), document_->model(), pos, tools_->snapping()));
     });
-    connect(area, &StructureView::leftPressed, tools_, &ToolActions::click);
-    connect(area, &StructureView::rightReleased, this,
-            [this](QPoint pos) { draw_->popupAt(parts_.area->mapToGlobal(pos)); });
+    connect(area, &StructureView::pressed, tools_, &ToolActions::press);
+    auto* popups = new PopupActions(parts_, *tools_, *draw_, this);  // the drawing area's popups
+    connect(area, &StructureView::rightReleased, popups, &PopupActions::rightReleased);
     connect(area, &StructureView::wheelZoom, this,
             [this](int direction, QPoint pos) { draw_->zoomStep(direction, pos); });
     connect(area, &StructureView::panBy, parts_.panel, &DrawingPanel::dragArea);

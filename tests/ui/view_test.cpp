@@ -212,7 +212,10 @@ private slots:
         const QPoint joint0 = frame.jointBoxes.at(0).center();
         QTest::mouseClick(f.area(), Qt::LeftButton, {}, joint0);
         QCOMPARE(f.model().Sistem.OznacenCvor, std::vector<int>{0});
-        QTest::mouseClick(f.area(), Qt::LeftButton, {}, joint0);  // a second click deselects
+        QTest::mouseClick(f.area(), Qt::LeftButton, {}, joint0);  // a plain click selects it
+        QCOMPARE(f.model().Sistem.OznacenCvor, std::vector<int>{0});
+        // Ctrl with a click adds or removes one element.
+        QTest::mouseClick(f.area(), Qt::LeftButton, Qt::ControlModifier, joint0);
         QVERIFY(f.model().Sistem.OznacenCvor.empty());
         QVERIFY(!f.doc().modified());  // the selection is not part of the project
 

@@ -5,6 +5,7 @@
 #include "ui/actions/action_factory.h"
 #include "ui/dialogs/joint_table_dialog.h"
 #include "ui/dialogs/member_table_dialog.h"
+#include "ui/dialogs/member_type_dialog.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
@@ -14,11 +15,14 @@ StructureActions::StructureActions(WindowParts& parts, QObject* parent)
     coordinates = MakeAction(this, "actCoordinates", tr("Coordinates of Joints/Suports"),
                              tr("Coordinates of Joints/Suports"), "joint");
     members = MakeAction(this, "actMembers", tr("Members"), tr("Members"), "member");
+    crossSections = MakeAction(this, "actCrossSections", tr("Cross Sections"),
+                               tr("Define member types"), "types");
+    connect(crossSections, &QAction::triggered, this, [this] { openMemberTypes(); });
     connect(coordinates, &QAction::triggered, this, [this] { openJointTable(); });
     connect(members, &QAction::triggered, this, [this] { openMemberTable(); });
     if (QMenu* menu = parts_.menus.structure) {
         QAction* first = menu->actions().isEmpty() ? nullptr : menu->actions().constFirst();
-        menu->insertActions(first, {coordinates, members});
+        menu->insertActions(first, {coordinates, members, crossSections});
         menu->insertSeparator(first);
     }
     connect(parts_.document, &ProjectDocument::editingLockChanged, this,
@@ -39,9 +43,17 @@ MemberTableDialog* StructureActions::openMemberTable() {
     return dialog;
 }
 
+MemberTypeDialog* StructureActions::openMemberTypes() {
+    auto* dialog = new MemberTypeDialog(*parts_.document, parts_.window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this] { parts_.repaint(); });
+    dialog->open();
+    return dialog;
+}
+
 void StructureActions::updateState() {
     const bool editable = !parts_.document->editingLocked();
-    for (QAction* a : {coordinates, members})
+    for (QAction* a : {coordinates, members, crossSections})
         a->setEnabled(editable);
 }
 

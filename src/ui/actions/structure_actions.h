@@ -13,16 +13,18 @@ namespace vamora::ui {
 
 class JointTableDialog;
 class MemberTableDialog;
+class MemberTypeDialog;
 
 class StructureActions : public QObject {
     Q_OBJECT
 public:
     StructureActions(WindowParts& parts, QObject* parent);
 
-    QAction *coordinates, *members;
+    QAction *coordinates, *members, *crossSections;
 
     JointTableDialog* openJointTable();
     MemberTableDialog* openMemberTable();
+    MemberTypeDialog* openMemberTypes();
     /// Disables the editing items while an analysis runs.
     void updateState();
 

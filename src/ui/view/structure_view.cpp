@@ -120,6 +120,7 @@ void StructureView::jobFinished() {
     watcher_.setFuture(QFuture<std::shared_ptr<RenderJob>>());  // delivered once
     cache_ = std::move(job->image);
     frame_ = std::move(job->frame);
+    ++frameSerial_;
     paintedJoints_ = std::move(job->joints);
     paintedMembers_ = std::move(job->members);
     cacheValid_ = !dirty_ && frame_.size == size();
@@ -175,6 +176,40 @@ void StructureView::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), cache_,
                       QRectF(QPointF(event->rect().topLeft()) * cache_.devicePixelRatio(),
                              QSizeF(event->rect().size()) * cache_.devicePixelRatio()));
+    if (overlay_.empty()) return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    QPen pen(Qt::black, 1);
+    painter.setPen(pen);
+    for (const QLine& l : overlay_.lines)
+        painter.drawLine(l);
+    if (!overlay_.marker.isNull()) painter.drawRect(overlay_.marker);
+    if (!overlay_.box.isNull()) {
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawRect(overlay_.box);
+    }
+}
+
+namespace {
+
+// The pixels an overlay covers, with a pixel to spare for the pen.
+QRect OverlayArea(const StructureView::Overlay& o) {
+    QRect r = o.box.normalized() | o.marker.normalized();
+    for (const QLine& l : o.lines)
+        r |= QRect(l.p1(), l.p2()).normalized();
+    return r.isNull() ? r : r.adjusted(-2, -2, 2, 2);
+}
+
+}  // namespace
+
+void StructureView::setOverlay(Overlay overlay) {
+    const QRect before = OverlayArea(overlay_);
+    overlay_ = std::move(overlay);
+    const QRect after = OverlayArea(overlay_);
+    // A long line's rectangle is large; two rectangles are still far less than the picture.
+    if (!before.isNull()) update(before);
+    if (!after.isNull()) update(after);
 }
 
 void StructureView::resizeEvent(QResizeEvent*) {
@@ -196,9 +231,10 @@ void StructureView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && leftPans_)) {
         panning_ = true;
         panLast_ = event->globalPosition().toPoint();
+        cursorBeforePan_ = cursor();
         setCursor(Qt::ClosedHandCursor);
-    } else if (event->button() == Qt::LeftButton) {
-        emit leftPressed(event->position().toPoint(), event->modifiers());
+    } else if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        emit pressed(event->position().toPoint(), event->button(), event->modifiers());
     }
 }
 
@@ -209,9 +245,15 @@ void StructureView::mouseReleaseEvent(QMouseEvent* event) {
     }
     if ((event->button() == Qt::MiddleButton || event->button() == Qt::LeftButton) && panning_) {
         panning_ = false;
-        unsetCursor();
-        setCursor(Qt::CrossCursor);
+        setCursor(cursorBeforePan_);  // the tool's cursor, or the open hand of HandMove
+        return;
     }
+    if (event->button() == Qt::LeftButton) emit leftReleased(event->position().toPoint());
+}
+
+void StructureView::leaveEvent(QEvent* event) {
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void StructureView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 // drawn sharply at the new size. A change of the selection repaints only the rectangle of the
 // joints and members whose selection changed.
 
+#include <QCursor>
 #include <QFutureWatcher>
 #include <QImage>
 #include <QTimer>
@@ -44,11 +45,31 @@ public:
     void setGestureDelay(int ms) { gestureEnd_.setInterval(ms); }
     /// "HandMove": the left button drags the drawing as the middle button does.
     void setLeftPans(bool on) { leftPans_ = on; }
+    /// Whether a drag of the drawing is under way.
+    bool isPanning() const { return panning_; }
+    /// Counts the pictures taken over, so that geometry derived from frame() can be cached.
+    quint64 frameSerial() const { return frameSerial_; }
+
+    /// What the mouse gestures draw over the cached picture: the selection window, the member
+    /// tool's line from its first joint, the Move Joint preview. Setting it repaints only the
+    /// rectangles the old and the new overlay cover; the picture is not drawn again.
+    struct Overlay {
+        QRect box;                 // the selection window (none when null)
+        std::vector<QLine> lines;  // rubber lines
+        QRect marker;              // a joint's new place (none when null)
+        bool empty() const { return box.isNull() && lines.empty() && marker.isNull(); }
+    };
+    void setOverlay(Overlay overlay);
+    const Overlay& overlay() const { return overlay_; }
 
 signals:
     void pointerMoved(QPoint pos);
-    void leftPressed(QPoint pos, Qt::KeyboardModifiers modifiers);
+    /// A left or right press that is not the start of a drag.
+    void pressed(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void leftReleased(QPoint pos);
     void rightReleased(QPoint pos);
+    /// The mouse left the drawing area.
+    void pointerLeft();
     void wheelZoom(int direction, QPoint pos);
     void panBy(QPoint delta);
     void zoomAllRequested();
@@ -61,6 +82,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     struct RenderJob;
@@ -81,7 +103,10 @@ private:
     bool panning_ = false;
     bool leftPans_ = false;
     QPoint panLast_;
+    QCursor cursorBeforePan_;
     int wheelRemainder_ = 0;
+    quint64 frameSerial_ = 0;
+    Overlay overlay_;
 };
 
 }  // namespace vamora::ui

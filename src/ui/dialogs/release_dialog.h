@@ -1,0 +1,34 @@
+#pragma once
+// "End Releases" of one member: the six releases as check boxes and "No Releases". OK sets them
+// when the member stays stable; otherwise "Member is unstable!" and the dialog stays open.
+
+#include <QDialog>
+#include <cstdint>
+
+class QCheckBox;
+class QPushButton;
+
+namespace vamora::ui {
+
+class ProjectDocument;
+
+class ReleaseDialog : public QDialog {
+    Q_OBJECT
+public:
+    ReleaseDialog(ProjectDocument& document, int iStap, QWidget* parent);
+
+    QCheckBox *chkJInx, *chkJJnx, *chkJIny, *chkJJny, *chkJInt, *chkJJnt;
+    QCheckBox* chkBezOtpustenihVeza;
+    QPushButton *btnOK, *btnCancel;
+
+    std::uint8_t releaseByte() const;
+    void accept() override;
+
+private:
+    void boxToggled(QCheckBox* box, bool on);
+
+    ProjectDocument& document_;
+    int iStap_;
+};
+
+}  // namespace vamora::ui
