@@ -5,7 +5,8 @@
 #include <QDialog>
 #include <cstdint>
 
-class QCheckBox;
+#include "ui/dialogs/release_boxes.h"
+
 class QPushButton;
 
 namespace vamora::ui {
@@ -25,7 +26,7 @@ public:
     void accept() override;
 
 private:
-    void boxToggled(QCheckBox* box, bool on);
+    ReleaseBoxes boxes_;
 
     ProjectDocument& document_;
     int iStap_;

@@ -62,37 +62,17 @@ SelectTypeWindow::SelectTypeWindow(ProjectDocument& document, QWidget* parent)
     auto* heading = new QLabel(tr("End Releases"), releases);
     heading->setStyleSheet(QStringLiteral("font-weight: bold"));
     grid->addWidget(heading, 0, 0, 1, 3);
-    grid->addWidget(new QLabel(tr("Joint I"), releases), 1, 1, Qt::AlignHCenter);
-    grid->addWidget(new QLabel(tr("Joint J"), releases), 1, 2, Qt::AlignHCenter);
-    auto box = [&](const char* name, const QString& accessible) {
-        auto* b = new QCheckBox(releases);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAccessibleName(accessible);
-        return b;
-    };
-    const QString rows[3] = {tr("Axial Force"), tr("Shear Force"), tr("Bending Moment")};
-    chkJInx = box("chkJInx", rows[0] + tr(" at Joint I"));
-    chkJJnx = box("chkJJnx", rows[0] + tr(" at Joint J"));
-    chkJIny = box("chkJIny", rows[1] + tr(" at Joint I"));
-    chkJJny = box("chkJJny", rows[1] + tr(" at Joint J"));
-    chkJInt = box("chkJInt", rows[2] + tr(" at Joint I"));
-    chkJJnt = box("chkJJnt", rows[2] + tr(" at Joint J"));
-    QCheckBox* pairs[3][2] = {{chkJInx, chkJJnx}, {chkJIny, chkJJny}, {chkJInt, chkJJnt}};
-    for (int r = 0; r < 3; ++r) {
-        grid->addWidget(new QLabel(rows[r], releases), r + 2, 0);
-        grid->addWidget(pairs[r][0], r + 2, 1, Qt::AlignHCenter);
-        grid->addWidget(pairs[r][1], r + 2, 2, Qt::AlignHCenter);
-    }
-    chkBezOtpustenihVeza = new QCheckBox(tr("No Releases"), releases);
-    chkBezOtpustenihVeza->setObjectName(QStringLiteral("chkBezOtpustenihVeza"));
-    chkBezOtpustenihVeza->setChecked(true);
-    grid->addWidget(chkBezOtpustenihVeza, 5, 0, 1, 3);
+    const ReleaseBoxes r = MakeReleaseBoxes(releases, grid, 1, tr("Joint I"), tr("Joint J"), 0);
+    boxes_ = r;
+    chkJInx = r.axialI;
+    chkJJnx = r.axialJ;
+    chkJIny = r.shearI;
+    chkJJny = r.shearJ;
+    chkJInt = r.momentI;
+    chkJJnt = r.momentJ;
+    chkBezOtpustenihVeza = r.none;
     column->addWidget(releases);
 
-    for (QCheckBox* b : {chkJInx, chkJJnx, chkJIny, chkJJny, chkJInt, chkJJnt})
-        connect(b, &QCheckBox::toggled, this, [this, b](bool on) { releaseToggled(b, on); });
-    connect(chkBezOtpustenihVeza, &QCheckBox::toggled, this,
-            [this](bool on) { releaseToggled(chkBezOtpustenihVeza, on); });
     connect(btnFold, &QToolButton::clicked, this, [this] { setFolded(!folded_); });
     connect(btnClose, &QToolButton::clicked, this, &QWidget::close);
     // activated, not currentIndexChanged: only a choice of the user retypes the selection.
@@ -143,31 +123,7 @@ void SelectTypeWindow::showType(int iTip) {
 }
 
 std::uint8_t SelectTypeWindow::releaseByte() const {
-    std::uint8_t b = 0;
-    if (chkJInx->isChecked()) b |= kReleaseAxialI;
-    if (chkJIny->isChecked()) b |= kReleaseShearI;
-    if (chkJInt->isChecked()) b |= kReleaseMomentI;
-    if (chkJJnx->isChecked()) b |= kReleaseAxialJ;
-    if (chkJJny->isChecked()) b |= kReleaseShearJ;
-    if (chkJJnt->isChecked()) b |= kReleaseMomentJ;
-    return b;
-}
-
-void SelectTypeWindow::releaseToggled(QCheckBox* box, bool on) {
-    QCheckBox* six[] = {chkJInx, chkJJnx, chkJIny, chkJJny, chkJInt, chkJJnt};
-    if (box == chkBezOtpustenihVeza) {
-        if (on) {
-            for (QCheckBox* b : six)
-                b->setChecked(false);
-        } else if (releaseByte() == 0) {
-            chkBezOtpustenihVeza->setChecked(true);  // no box at all would mean nothing
-        }
-        return;
-    }
-    if (on)
-        chkBezOtpustenihVeza->setChecked(false);
-    else if (releaseByte() == 0)
-        chkBezOtpustenihVeza->setChecked(true);
+    return boxes_.mask();
 }
 
 void SelectTypeWindow::setFolded(bool folded) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "model/settings.h"
+#include "ui/dialogs/release_boxes.h"
 
 class QCheckBox;
 class QComboBox;
@@ -49,7 +50,7 @@ protected:
 
 private:
     void fillTypes();
-    void releaseToggled(QCheckBox* box, bool on);
+    ReleaseBoxes boxes_;
 
     ProjectDocument& document_;
     // The window may outlive the document when the main window closes with it open.
