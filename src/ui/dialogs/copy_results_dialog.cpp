@@ -21,16 +21,12 @@
 #include "model/report_layout.h"
 #include "report/copy_selection.h"
 #include "report/modal_dynamic_text.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
 
 namespace {
-
-char Separator() {
-    const QString p = QLocale().decimalPoint();
-    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
-}
 
 struct ListLayout {
     const char* name;
@@ -73,7 +69,7 @@ CopyResultsDialog::CopyResultsDialog(Kind kind, ProjectDocument& document, int t
             const int found = std::min<int>(m.ModalResults->MFoundModes,
                                             static_cast<int>(m.ModalResults->VALUES.size()));
             for (int i = 0; i < found; ++i)
-                modes << QString::fromStdString(ModeListItem(m, i, Separator()));
+                modes << QString::fromStdString(ModeListItem(m, i, LocaleDecimalChar()));
         }
         lists.push_back(
             {"lstMode", "Eigenvectors:", "chkSelectAllModes", "Select All Modes:", modes});
@@ -202,7 +198,7 @@ void CopyResultsDialog::showChoices() {
 std::optional<std::string> CopyResultsDialog::buildText() {
     const TModel& m = document_.model();
     Messages& msg = document_.messages();
-    const char sep = Separator();
+    const char sep = LocaleDecimalChar();
     if (kind_ == Kind::Modal)
         return ModalCopyDialogText(m, choices_.section(0), choices_.selectedItems(0), sep, msg);
     StaticCopySelection s;

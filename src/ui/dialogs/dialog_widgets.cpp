@@ -1,5 +1,6 @@
 #include "ui/dialogs/dialog_widgets.h"
 
+#include <QLocale>
 #include <QUrl>
 
 #include "ui/dialogs/help_window.h"
@@ -31,6 +32,11 @@ QGridLayout* DefinitionButtons(QWidget* define, QWidget* assign, QWidget* remove
     buttons->addWidget(help, 2, 0);
     buttons->addWidget(ok, 2, 1);
     return buttons;
+}
+
+char LocaleDecimalChar() {
+    const QString p = QLocale().decimalPoint();
+    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
 }
 
 void ShowHelpPage(QWidget* parent, const char* page) {

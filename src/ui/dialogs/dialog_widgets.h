@@ -21,6 +21,10 @@ NumberEdit* MakeNumberEdit(QWidget* parent, const char* name, bool allowMinus);
 QGridLayout* DefinitionButtons(QWidget* define, QWidget* assign, QWidget* remove,
                                QWidget* deleteAll, QWidget* help, QWidget* ok);
 
+/// The locale's decimal separator as the one character the number texts take ('.' when the
+/// locale's is not a single ASCII character).
+char LocaleDecimalChar();
+
 /// Opens the help window of `parent` at the bundled page `page` (e.g. "main1.htm").
 void ShowHelpPage(QWidget* parent, const char* page);
 

@@ -11,15 +11,11 @@
 #include "analysis/member_stiffness.h"
 #include "model/model.h"
 #include "report/number_text.h"
+#include "ui/dialogs/dialog_widgets.h"
 
 namespace vamora::ui {
 
 namespace {
-
-char DecimalSeparator() {
-    const QString s = QLocale().decimalPoint();
-    return s.size() == 1 && s.at(0).unicode() < 128 ? static_cast<char>(s.at(0).unicode()) : '.';
-}
 
 QStringList Headers(const TStap& s, const QString (&names)[3]) {
     QStringList h;
@@ -54,7 +50,7 @@ ElementMatrixWindow::ElementMatrixWindow(const QString& caption, const QStringLi
 
 void ElementMatrixWindow::setValue(int row, int column, double value) {
     auto* item =
-        new QTableWidgetItem(QString::fromStdString(FixedText(value, 12, 2, DecimalSeparator())));
+        new QTableWidgetItem(QString::fromStdString(FixedText(value, 12, 2, LocaleDecimalChar())));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     stgMKe->setItem(row, column, item);
 }

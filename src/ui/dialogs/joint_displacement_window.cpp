@@ -12,16 +12,14 @@
 #include "model/model.h"
 #include "model/units.h"
 #include "report/number_text.h"
+#include "ui/dialogs/dialog_widgets.h"
 
 namespace vamora::ui {
 
 namespace {
 
 QString Fixed6(double v) {
-    const QString s = QLocale().decimalPoint();
-    const char sep =
-        s.size() == 1 && s.at(0).unicode() < 128 ? static_cast<char>(s.at(0).unicode()) : '.';
-    return QString::fromStdString(FixedText(v, 15, 6, sep));
+    return QString::fromStdString(FixedText(v, 15, 6, LocaleDecimalChar()));
 }
 
 // The value at index k, 0 for a list that does not reach it.

@@ -17,6 +17,7 @@
 
 #include "model/units.h"
 #include "report/number_text.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/dialogs/number_edit.h"
 #include "ui/dialogs/section_calculator_dialog.h"
 #include "ui/document/project_document.h"
@@ -25,14 +26,9 @@ namespace vamora::ui {
 
 namespace {
 
-char DecimalSeparator() {
-    const QString s = QLocale().decimalPoint();
-    return s.size() == 1 && s.at(0).unicode() < 128 ? static_cast<char>(s.at(0).unicode()) : '.';
-}
-
 // 4 significant digits and at least 2 exponent digits: 0.0012 reads 1.200E-03.
 QString Exponent(double v) {
-    return QString::fromStdString(ExponentText(v, 4, 2, DecimalSeparator()));
+    return QString::fromStdString(ExponentText(v, 4, 2, LocaleDecimalChar()));
 }
 
 bool SameSection(const std::optional<TABPresjek>& a, const std::optional<TABPresjek>& b) {

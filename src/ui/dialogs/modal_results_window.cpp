@@ -17,43 +17,18 @@
 #include "report/number_text.h"
 #include "report/result_grids.h"
 #include "ui/dialogs/copy_results_dialog.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/dialogs/results_window.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
-
-namespace {
-
-char Separator() {
-    const QString p = QLocale().decimalPoint();
-    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
-}
-
-QTableWidget* MakeGrid(QWidget* parent, const char* name, QObject* filter) {
-    auto* t = new QTableWidget(parent);
-    t->setObjectName(QString::fromLatin1(name));
-    t->horizontalHeader()->hide();
-    t->verticalHeader()->hide();
-    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    t->setSelectionMode(QAbstractItemView::SingleSelection);
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
-    pal.setColor(QPalette::HighlightedText, pal.color(QPalette::Text));
-    t->setPalette(pal);
-    t->installEventFilter(filter);
-    t->viewport()->installEventFilter(filter);
-    return t;
-}
-
-}  // namespace
 
 ModalResultsWindow::ModalResultsWindow(ProjectDocument& document, QWidget* parent)
     : QDialog(parent), document_(document) {
     setObjectName(QStringLiteral("TfrmModalRezultati"));
     setWindowTitle(tr("Tabulated Results"));
     const TModel& m = document_.model();
-    const char sep = Separator();
+    const char sep = LocaleDecimalChar();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
@@ -80,11 +55,11 @@ ModalResultsWindow::ModalResultsWindow(ProjectDocument& document, QWidget* paren
     column->addWidget(pgcModal, 1);
     auto* vectors = new QWidget;
     auto* values = new QWidget;
-    stgModPomjeranja = MakeGrid(vectors, "stgModPomjeranja", this);
+    stgModPomjeranja = MakeResultGrid(vectors, "stgModPomjeranja", this);
     stgModPomjeranja->setAccessibleName(tr("Mode shape"));
     (new QVBoxLayout(vectors))->addWidget(stgModPomjeranja);
     auto* valuesColumn = new QVBoxLayout(values);
-    stgResults = MakeGrid(values, "stgResults", this);
+    stgResults = MakeResultGrid(values, "stgResults", this);
     stgResults->setAccessibleName(tr("Eigenvalues and periods"));
     memo = new QPlainTextEdit(values);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -121,7 +96,7 @@ ModalResultsWindow::ModalResultsWindow(ProjectDocument& document, QWidget* paren
 
 void ModalResultsWindow::fillModeShape() {
     const int mode = std::max(cboPeriod->currentIndex(), 0);
-    ShowGrid(stgModPomjeranja, ModeShapeGrid(document_.model(), mode, Separator()));
+    ShowGrid(stgModPomjeranja, ModeShapeGrid(document_.model(), mode, LocaleDecimalChar()));
 }
 
 CopyResultsDialog* ModalResultsWindow::openCopyDialog(bool printMode) {
@@ -167,7 +142,7 @@ void ModalResultsWindow::keyPressEvent(QKeyEvent* event) {
             std::string label = "Maximal error:";
             label.resize(33, ' ');
             memo->appendPlainText(QString::fromStdString(
-                label + "\t" + ExponentText(m.ModalResults->MaxError, 4, 2, Separator())));
+                label + "\t" + ExponentText(m.ModalResults->MaxError, 4, 2, LocaleDecimalChar())));
         }
         return;
     }

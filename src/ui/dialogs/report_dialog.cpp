@@ -31,16 +31,12 @@
 #include "report/modal_dynamic_text.h"
 #include "report/rtf_writer.h"
 #include "report/text_common.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
 
 namespace {
-
-char Separator() {
-    const QString p = QLocale().decimalPoint();
-    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
-}
 
 QCheckBox* Box(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QCheckBox(caption, parent);
@@ -90,7 +86,7 @@ ReportDialog::ReportDialog(ProjectDocument& document, const TCrtez& view, QWidge
     setObjectName(QStringLiteral("TfrmPregledGrafike"));
     setWindowTitle(tr("Print Selection"));
     const TModel& m = document_.model();
-    const char sep = Separator();
+    const char sep = LocaleDecimalChar();
     const bool staticOn = m.Sistem.ProracunatSistem;
     const bool modalOn = m.ModalResults.has_value();
     const bool dynamicOn = m.Sistem.ProracunatDinSistem;
@@ -352,10 +348,10 @@ std::string ReportDialog::buildReportText(bool warn) const {
         for (int i : *list)
             add(i);
     }
-    key += Separator();
+    key += LocaleDecimalChar();
     if (key != textKey_) {
         RecordingMessages quiet;
-        text_ = BuildReportText(document_.model(), s, Separator(), &quiet);
+        text_ = BuildReportText(document_.model(), s, LocaleDecimalChar(), &quiet);
         textLines_ = CountTextLines(text_);
         textKey_ = key;
     }
@@ -364,8 +360,8 @@ std::string ReportDialog::buildReportText(bool warn) const {
 }
 
 ReportPrintJob ReportDialog::job(const std::string& text) const {
-    ReportPrintJob j =
-        MakeReportJob(document_.model(), text, selection().drawings, Separator(), kProductText);
+    ReportPrintJob j = MakeReportJob(document_.model(), text, selection().drawings,
+                                     LocaleDecimalChar(), kProductText);
     // The header as it stands in the dialog, not yet stored.
     const QStringList lines = mHeader->toPlainText().split(QLatin1Char('\n'));
     std::string h0 = lines.value(0).trimmed().toStdString();
@@ -380,7 +376,7 @@ ReportPrintJob ReportDialog::job(const std::string& text) const {
 ReportPageLayout ReportDialog::layout() const {
     if (buildReportText(false).empty()) return ReportLayout(QSize(1, 1), 96, 0, 0);
     const int drawings = static_cast<int>(
-        ReportDrawingPages(document_.model(), selection().drawings, Separator()).size());
+        ReportDrawingPages(document_.model(), selection().drawings, LocaleDecimalChar()).size());
     if (systemPrinter_) {
         const PagedDeviceSink sink(*printer_);
         return ReportLayout(sink.pageSize(), sink.dpi(), textLines_, drawings);

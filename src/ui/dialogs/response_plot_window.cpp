@@ -15,18 +15,10 @@
 
 #include "draw/function_plot.h"
 #include "report/number_text.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/document/project_document.h"
 
 namespace vamora::ui {
-
-namespace {
-
-char Separator() {
-    const QString p = QLocale().decimalPoint();
-    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
-}
-
-}  // namespace
 
 ResponsePlotWidget::ResponsePlotWidget(QWidget* parent) : QWidget(parent) {
     setMinimumSize(300, 200);
@@ -223,7 +215,7 @@ void ResponsePlotWindow::refreshComponents() {
 
 void ResponsePlotWindow::refreshSeries() {
     const TModel& m = document_.model();
-    const char sep = Separator();
+    const char sep = LocaleDecimalChar();
     const int index = number();
     const int c = component();
     series_ = index >= 0 && c >= 0 ? ResponseSeries(m, element(), index, c) : std::vector<double>{};
@@ -240,7 +232,7 @@ void ResponsePlotWindow::refreshSeries() {
 
 NumericalValuesWindow* ResponsePlotWindow::showNumericalValues() {
     const auto text =
-        ResponseValuesText(document_.model(), series_, Separator(), document_.messages());
+        ResponseValuesText(document_.model(), series_, LocaleDecimalChar(), document_.messages());
     if (!text) return nullptr;
     if (values_) values_->close();
     values_ = new NumericalValuesWindow(QString::fromStdString(*text), this);

@@ -18,17 +18,13 @@
 
 #include "model/report_layout.h"
 #include "ui/dialogs/copy_results_dialog.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/document/project_document.h"
 #include "ui/view/draw_adapter.h"
 
 namespace vamora::ui {
 
 namespace {
-
-char Separator() {
-    const QString p = QLocale().decimalPoint();
-    return p.size() == 1 && p.at(0).unicode() < 128 ? static_cast<char>(p.at(0).unicode()) : '.';
-}
 
 constexpr int kFirstColumn = 40, kColumn = 105, kRow = 18;
 
@@ -73,7 +69,7 @@ void ShowGrid(QTableWidget* table, const TextGrid& grid) {
                         static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c)));
 }
 
-QTableWidget* ResultsWindow::makeGrid(QWidget* parent, const char* name) {
+QTableWidget* MakeResultGrid(QWidget* parent, const char* name, QObject* keyFilter) {
     auto* t = new QTableWidget(parent);
     t->setObjectName(QString::fromLatin1(name));
     t->horizontalHeader()->hide();
@@ -87,8 +83,8 @@ QTableWidget* ResultsWindow::makeGrid(QWidget* parent, const char* name) {
     pal.setColor(QPalette::Highlight, pal.color(QPalette::Base));
     pal.setColor(QPalette::HighlightedText, pal.color(QPalette::Text));
     t->setPalette(pal);
-    t->viewport()->installEventFilter(this);
-    t->installEventFilter(this);  // Ctrl+C before the grid copies its current cell
+    t->viewport()->installEventFilter(keyFilter);
+    t->installEventFilter(keyFilter);  // Ctrl+C before the grid copies its current cell
     return t;
 }
 
@@ -107,8 +103,8 @@ ResultsWindow::ResultsWindow(bool dynamic, ProjectDocument& document, TCrtez& vi
                                           : QStringLiteral("cboKombinacije"));
     if (dynamic) {
         for (int k = 0; k <= m.Sistem.BrTimeStep; ++k)
-            cboKombinacije->addItem(QStringLiteral("TIME: ") +
-                                    QString::fromStdString(TimePointText(m, k, Separator())));
+            cboKombinacije->addItem(QStringLiteral("TIME: ") + QString::fromStdString(TimePointText(
+                                                                   m, k, LocaleDecimalChar())));
     } else {
         for (const auto& c : m.SlucajOpterecenja)
             cboKombinacije->addItem(QString::fromStdString(c.Naziv));
@@ -152,11 +148,11 @@ ResultsWindow::ResultsWindow(bool dynamic, ProjectDocument& document, TCrtez& vi
     auto* page1 = new QWidget;
     auto* page2 = new QWidget;
     auto* page3 = new QWidget;
-    stgPomjeranja = makeGrid(page0, "stgPomjeranja");
-    stgReakcije = makeGrid(page1, "stgReakcije");
-    stgSile = makeGrid(page2, "stgSile");
-    stgPom = makeGrid(page2, "stgPom");
-    stgPomjeranjaDuzStapa = makeGrid(page3, "stgPomjeranjaDuzStapa");
+    stgPomjeranja = MakeResultGrid(page0, "stgPomjeranja", this);
+    stgReakcije = MakeResultGrid(page1, "stgReakcije", this);
+    stgSile = MakeResultGrid(page2, "stgSile", this);
+    stgPom = MakeResultGrid(page2, "stgPom", this);
+    stgPomjeranjaDuzStapa = MakeResultGrid(page3, "stgPomjeranjaDuzStapa", this);
     stgPomjeranja->setAccessibleName(tr("Joint displacements"));
     stgReakcije->setAccessibleName(tr("Reactions"));
     stgSile->setAccessibleName(tr("Forces on member ends"));
@@ -236,7 +232,7 @@ void ResultsWindow::timeChosen(int index) {
 
 void ResultsWindow::fillJointPages() {
     const TModel& m = document_.model();
-    const char sep = Separator();
+    const char sep = LocaleDecimalChar();
     grids_[0] = JointDisplacementGrid(m, source(), sep);
     grids_[1] = ReactionGrid(m, source(), sep);
     ShowGrid(stgPomjeranja, grids_[0]);
@@ -247,7 +243,7 @@ void ResultsWindow::fillJointPages() {
 
 void ResultsWindow::fillMemberPages() {
     const TModel& m = document_.model();
-    const char sep = Separator();
+    const char sep = LocaleDecimalChar();
     const int member = cboStap->currentIndex();
     grids_[2] = MemberEndForceGrid(m, source(), member, sep);
     grids_[3] = MemberEndDisplacementGrid(m, source(), member, sep);

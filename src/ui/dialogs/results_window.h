@@ -58,7 +58,6 @@ private:
     void pageChanged(int page);
     void timeChosen(int index);
     GridSource source() const;
-    QTableWidget* makeGrid(QWidget* parent, const char* name);
 
     bool dynamic_;
     ProjectDocument& document_;
@@ -69,5 +68,8 @@ private:
 
 /// Puts a grid's texts into a table widget (title row as the horizontal header).
 void ShowGrid(QTableWidget* table, const TextGrid& grid);
+/// A read-only results grid without headers whose selected row keeps the window's colours;
+/// `keyFilter` sees its keys (Ctrl+C) and mouse events first.
+QTableWidget* MakeResultGrid(QWidget* parent, const char* name, QObject* keyFilter);
 
 }  // namespace vamora::ui
