@@ -1,11 +1,16 @@
-// Random clicks, drags, wheel steps, keys and actions on the window, with message boxes and
-// file dialogs answered at random from a fixed seed: the window survives them, and the project
-// still saves and reopens byte for byte.
+// Random clicks, drags, wheel steps, keys and actions on the window, random input inside the
+// dialogs they open, with message boxes and file dialogs answered at random from a fixed seed:
+// the window survives them, and the project still saves and reopens byte for byte.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <random>
@@ -38,14 +43,81 @@ private:
     std::mt19937& rng_;
 };
 
+// Qt's own print, page, file and font dialogs: their buttons open further system dialogs with
+// event loops of their own, which no input of this test would end.
+bool IsSystemDialog(const QWidget* w) {
+    for (const char* name : {"QAbstractPrintDialog", "QPrintPreviewDialog", "QPageSetupDialog",
+                             "QFileDialog", "QFontDialog", "QColorDialog"})
+        if (w->inherits(name)) return true;
+    return false;
+}
+
+// One random input inside `top` (a dialog or tool window): a button pressed, a field typed
+// into, a list entry chosen, a table cell edited or a page changed.
+void RandomInputInside(QWidget* top, std::mt19937& rng) {
+    static const QStringList texts = {QStringLiteral("0"),      QStringLiteral("1"),
+                                      QStringLiteral("-2.5"),   QStringLiteral("3,75"),
+                                      QStringLiteral("abc"),    QStringLiteral("1e308"),
+                                      QStringLiteral("100000"), QString()};
+    std::vector<QWidget*> targets;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        // Only the window's own widgets, not those of a dialog it opened.
+        if (!w->isVisible() || !w->isEnabled() || w->window() != top) continue;
+        // The font chooser is the system's own modal dialog, out of this test's reach.
+        if (w->objectName() == QLatin1String("btnFont")) continue;
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+            qobject_cast<QTabBar*>(w))
+            targets.push_back(w);
+    }
+    if (targets.empty()) return;
+    QWidget* w = targets[rng() % targets.size()];
+    const QString text = texts[int(rng() % texts.size())];
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->click();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        if (rng() % 2) QTest::keyClick(e, Qt::Key_Return);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        QTest::keyClick(c, rng() % 2 ? Qt::Key_Down : Qt::Key_Up);
+    } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+        if (tabs->count() > 0) tabs->setCurrentIndex(int(rng() % tabs->count()));
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        QAbstractItemModel* model = view->model();
+        if (!model || model->rowCount() == 0 || model->columnCount() == 0) return;
+        const QModelIndex at =
+            model->index(int(rng() % model->rowCount()), int(rng() % model->columnCount()));
+        view->scrollTo(at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(at).center());
+        if (rng() % 2) {
+            QTest::keyClicks(view->viewport(), text);
+            QTest::keyClick(view->viewport(), Qt::Key_Return);
+        }
+    }
+}
+
 }  // namespace
 
 class RandomInputTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void randomInputEndsWithAProjectThatSavesAndReopensUnchanged_data() {
+        QTest::addColumn<unsigned>("seed");
+        // Three sequences; the last two once stalled in the system print dialog that the copy
+        // dialog opens, before the test kept its input out of such dialogs.
+        QTest::newRow("20261212") << 20261212u;
+        QTest::newRow("47") << 47u;
+        QTest::newRow("57") << 57u;
+    }
+
     void randomInputEndsWithAProjectThatSavesAndReopensUnchanged() {
-        std::mt19937 rng(20261212);
+        // VAMORA_RANDOM_SEED replays one sequence (a failing seed, or new ones while exploring).
+        QFETCH(unsigned, seed);
+        std::mt19937 rng(qEnvironmentVariableIsSet("VAMORA_RANDOM_SEED")
+                             ? unsigned(qEnvironmentVariableIntValue("VAMORA_RANDOM_SEED"))
+                             : seed);
         QTemporaryDir dir;
         RandomMessages messages(rng);
         MemorySettings settings;
@@ -101,7 +173,7 @@ private slots:
         };
 
         for (int step = 0; step < 3000; ++step) {
-            switch (rng() % 8) {
+            switch (rng() % 10) {
                 case 0:
                 case 1:
                     QTest::mouseClick(area, Qt::LeftButton, {}, randomPoint());
@@ -131,6 +203,21 @@ private slots:
                     if (a->isEnabled()) a->trigger();
                     break;
                 }
+                case 8:
+                case 9:
+                    // A burst of input inside the dialogs and tool windows opened on the way.
+                    for (int k = int(rng() % 8); k >= 0; --k) {
+                        QWidget* top = nullptr;
+                        for (QWidget* w : QApplication::topLevelWidgets())
+                            if (w != &window && w->isVisible() && !qobject_cast<QMenu*>(w) &&
+                                !IsSystemDialog(w)) {
+                                top = w;
+                                break;
+                            }
+                        if (!top) break;
+                        RandomInputInside(top, rng);
+                    }
+                    break;
                 case 7:
                     // Dialogs and the help window opened on the way are accepted or dismissed.
                     for (QDialog* d : window.findChildren<QDialog*>())
