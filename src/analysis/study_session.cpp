@@ -128,7 +128,7 @@ StudySession::StudySession(const TModel& model) : m_(model) {
     s.PrStaticOK = true;
     s.ProracunatSistem = false;
     ClearStaticResults(m_);
-    PrepareStaticWork(m_, w_);
+    NumberEquations(m_, w_.ID, w_.counts);  // reset() builds the arrays on this numbering
     reset();
 }
 

@@ -312,9 +312,4 @@ int PrintReport(ReportPageSink& sink, const TModel& model, const TCrtez& base,
     return page;
 }
 
-/// The scales PrintReport uses for a page (tests compare a printed page with the drawing).
-void ScaleReportPage(TModel& work, const TCrtez& view, const TTacke* dynamicPoints) {
-    ScalePage(work, view, dynamicPoints);
-}
-
 }  // namespace vamora

@@ -115,9 +115,6 @@ int PrintReport(ReportPageSink& sink, const TModel& model, const TCrtez& base,
 void DrawReportPicture(QPainter& painter, QSize size, int dpi, const TModel& model,
                        const TCrtez& view, const TTacke* dynamicPoints);
 
-/// Stores in `work` the diagram scales PrintReport draws the page of `view` with.
-void ScaleReportPage(TModel& work, const TCrtez& view, const TTacke* dynamicPoints);
-
 /// Logical page size (96 pixels per inch) that a drawing page is laid out in.
 QSize LogicalPageSize(QSize size, int dpi);
 

@@ -67,11 +67,26 @@ bool SetRestraints(TModel& m, int iCvor, std::uint8_t Rx, std::uint8_t Ry, std::
     return true;
 }
 
-bool SetRestraintsOfSelected(TModel& m, std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt) {
+bool SetRestraintsOfJoints(TModel& m, const std::vector<int>& joints, std::uint8_t Rx,
+                           std::uint8_t Ry, std::uint8_t Rt) {
+    // One invalidation for the whole edit, and none when every joint already has them.
+    const std::uint8_t rx = Rx != 0, ry = Ry != 0, rt = Rt != 0;
     bool changed = false;
-    for (int i : m.Sistem.OznacenCvor)
-        changed = SetRestraints(m, i, Rx, Ry, Rt) || changed;
+    for (int i : joints) {
+        TCvor* c = jointAt(m, i);
+        if (!c || (c->Rx == rx && c->Ry == ry && c->Rt == rt)) continue;
+        c->Rx = rx;
+        c->Ry = ry;
+        c->Rt = rt;
+        changed = true;
+    }
+    if (changed) MarkEdited(m, EditKind::Structure);
     return changed;
+}
+
+bool SetRestraintsOfSelected(TModel& m, std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt) {
+    const std::vector<int> selected(m.Sistem.OznacenCvor.begin(), m.Sistem.OznacenCvor.end());
+    return SetRestraintsOfJoints(m, selected, Rx, Ry, Rt);
 }
 
 bool MoveCvor(TModel& m, int iCvor, double X, double Y) {
@@ -106,7 +121,7 @@ int AddStapChecked(TModel& m, int JI, int JJ, int iTip, std::uint8_t indexVeza, 
     return i;
 }
 
-void SelectAll(TModel& m) {
+void SelectAll(TSistem& s, std::size_t joints, std::size_t members) {
     // The selection keeps its order (the order of selection); the rest follow in index order.
     // A mark per element keeps this linear on a large frame.
     auto all = [](std::vector<std::int32_t>& list, std::size_t count) {
@@ -122,8 +137,12 @@ void SelectAll(TModel& m) {
             if (!in[i]) kept.push_back(static_cast<std::int32_t>(i));
         list = std::move(kept);
     };
-    all(m.Sistem.OznacenCvor, m.Konstrukcija.Cvor.size());
-    all(m.Sistem.OznacenStap, m.Konstrukcija.Stap.size());
+    all(s.OznacenCvor, joints);
+    all(s.OznacenStap, members);
+}
+
+void SelectAll(TModel& m) {
+    SelectAll(m.Sistem, m.Konstrukcija.Cvor.size(), m.Konstrukcija.Stap.size());
 }
 
 bool DeleteSelection(TModel& m) {

@@ -27,8 +27,11 @@ bool ToggleRestraint(TModel& m, int iCvor, Restraint which);
 /// Sets all three restraints of joint iCvor (support kinds and the support dialog).
 bool SetRestraints(TModel& m, int iCvor, std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt);
 
-/// Support kinds of the popup: every selected joint gets the restraints (springs and the
-/// support rotation stay). False when no joint is selected.
+/// Gives every joint of `joints` the restraints (springs and the support rotation stay). False,
+/// and nothing marked, when no joint changes.
+bool SetRestraintsOfJoints(TModel& m, const std::vector<int>& joints, std::uint8_t Rx,
+                           std::uint8_t Ry, std::uint8_t Rt);
+/// Support kinds of the popup: the same for the selected joints.
 bool SetRestraintsOfSelected(TModel& m, std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt);
 
 /// Moves joint iCvor to (X, Y) in metres when no joint lies there (CvorExists, the joint itself
@@ -44,7 +47,8 @@ bool SetTypeOfSelected(TModel& m, int iTip);
 /// Returns the new member's index or -1.
 int AddStapChecked(TModel& m, int JI, int JJ, int iTip, std::uint8_t indexVeza, Messages& msg);
 
-/// Selects every joint and every member.
+/// Selects every joint and every member: of `joints` joints and `members` members.
+void SelectAll(TSistem& s, std::size_t joints, std::size_t members);
 void SelectAll(TModel& m);
 
 /// The main window's Delete: every selected member, then every selected joint without members

@@ -97,7 +97,8 @@ std::string VectorText(const TModel& m, const TMatrica& a, std::int32_t equation
 std::string SystemMatrixLine(const StudySession& s, std::int32_t r, bool stored, char sep) {
     std::string line;
     if (stored) {
-        for (std::int32_t c = r; c >= s.profileFirst(r); --c)
+        const std::int32_t first = s.profileFirst(r);
+        for (std::int32_t c = r; c >= first; --c)
             line += FormatText("%15.4f", {s.systemMatrix(r, c)}, sep);
     } else {
         for (std::int32_t c = 0; c < s.equationCount(); ++c)

@@ -332,15 +332,15 @@ private slots:
         f.find<QMenu>("PopupMenu")->close();
         auto* dialog = f.window->findChild<ui::ReleaseDialog*>();
         QVERIFY(dialog && dialog->isVisible());
-        QVERIFY(dialog->chkJInt->isChecked() && dialog->chkJInx->isChecked());
-        dialog->chkBezOtpustenihVeza->setChecked(true);
-        dialog->chkJIny->setChecked(true);
-        dialog->chkJJny->setChecked(true);
+        QVERIFY(dialog->releases.chkJInt->isChecked() && dialog->releases.chkJInx->isChecked());
+        dialog->releases.chkBezOtpustenihVeza->setChecked(true);
+        dialog->releases.chkJIny->setChecked(true);
+        dialog->releases.chkJJny->setChecked(true);
         f.messages.entries.clear();
         dialog->btnOK->click();
         QCOMPARE(f.messages.last(), std::string("Member is unstable!"));
         QVERIFY(dialog->isVisible());
-        dialog->chkJJny->setChecked(false);
+        dialog->releases.chkJJny->setChecked(false);
         dialog->btnOK->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(stap[0].IndexVeza, kReleaseShearI);
@@ -351,9 +351,9 @@ private slots:
         auto* tw = f.find<ui::SelectTypeWindow>("TfrmSelectTip");
         QVERIFY(tw);
         tw->setFolded(false);
-        tw->chkJInx->setChecked(true);
-        QVERIFY(!tw->chkBezOtpustenihVeza->isChecked());
-        tw->chkJJnx->setChecked(true);
+        tw->releases.chkJInx->setChecked(true);
+        QVERIFY(!tw->releases.chkBezOtpustenihVeza->isChecked());
+        tw->releases.chkJJnx->setChecked(true);
         const int steps = f.doc().undoStack().count();
         before = f.bytes();
         f.messages.entries.clear();
@@ -363,7 +363,7 @@ private slots:
         QVERIFY(f.bytes() == before);
         QCOMPARE(f.doc().undoStack().count(), steps);
         // "No Releases" clears them; the chain went on from joint 2, so 2 -> 0 is added.
-        tw->chkBezOtpustenihVeza->setChecked(true);
+        tw->releases.chkBezOtpustenihVeza->setChecked(true);
         QCOMPARE(tw->releaseByte(), std::uint8_t{0});
         LeftClick(f, JointPixel(f, 0));
         QCOMPARE(stap.size(), std::size_t{2});

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QList>
 #include <QString>
+#include <QWidget>
 
 namespace vamora::ui {
 
@@ -28,6 +30,19 @@ inline QAction* MakeAction(QObject* parent, const char* objectName, const QStrin
 /// The caption of an action without the key text.
 inline QString Caption(const QAction* a) {
     return a->text().section(QLatin1Char('\t'), 0, 0);
+}
+
+/// Inserts `actions` into a menu or toolbar after the action named `after` (at the end when
+/// it is not there), so a family places its items beside their neighbours.
+inline void InsertAfter(QWidget* container, const char* after, const QList<QAction*>& actions) {
+    if (!container) return;
+    const QList<QAction*> items = container->actions();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items[i]->objectName() == QLatin1String(after)) {
+            container->insertActions(i + 1 < items.size() ? items[i + 1] : nullptr, actions);
+            return;
+        }
+    container->addActions(actions);
 }
 
 }  // namespace vamora::ui

@@ -11,17 +11,6 @@ namespace vamora::ui {
 
 namespace {
 
-/// Inserts `actions` after `anchor` in `menu` (at the end when the anchor is not there).
-void InsertAfter(QMenu* menu, const char* anchor, const QList<QAction*>& actions) {
-    const QList<QAction*> items = menu->actions();
-    for (qsizetype k = 0; k < items.size(); ++k) {
-        if (items[k]->objectName() != QLatin1String(anchor)) continue;
-        menu->insertActions(k + 1 < items.size() ? items[k + 1] : nullptr, actions);
-        return;
-    }
-    menu->addActions(actions);
-}
-
 bool AnyJointSelected(const TModel& m) {
     for (const int i : m.Sistem.OznacenCvor)
         if (i >= 0 && static_cast<std::size_t>(i) < m.Konstrukcija.Cvor.size()) return true;

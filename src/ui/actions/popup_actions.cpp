@@ -184,13 +184,7 @@ W* PopupActions::show(W* window) {
 void PopupActions::setSupport(std::uint8_t Rx, std::uint8_t Ry, std::uint8_t Rt) {
     if (currentJoint() < 0) return;
     parts_.document->apply(tr("Support"), EditKind::Structure, [=](TModel& m, Messages&) {
-        bool changed = false;
-        for (int j : m.Sistem.OznacenCvor) {
-            if (j < 0 || j >= static_cast<int>(m.Konstrukcija.Cvor.size())) continue;
-            const TCvor& c = m.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
-            changed = changed || c.Rx != Rx || c.Ry != Ry || c.Rt != Rt;
-        }
-        return changed && SetRestraintsOfSelected(m, Rx, Ry, Rt);
+        return SetRestraintsOfSelected(m, Rx, Ry, Rt);
     });
 }
 

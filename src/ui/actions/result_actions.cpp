@@ -22,21 +22,6 @@ namespace vamora::ui {
 
 namespace {
 
-/// Inserts `a` after the item `after` names (at the end when it is not there).
-void InsertAfter(QWidget* container, const char* after, QAction* a) {
-    if (!container) return;
-    const QList<QAction*> items = container->actions();
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (items[i]->objectName() == QLatin1String(after)) {
-            if (i + 1 < items.size())
-                container->insertAction(items[i + 1], a);
-            else
-                container->addAction(a);
-            return;
-        }
-    container->addAction(a);
-}
-
 /// Opens a result window with its top-left corner at the top-left of the drawing panel, moved
 /// back into the screen's work area where it would stick out.
 void OpenAtPanel(QDialog* d, const WindowParts& parts) {
@@ -92,18 +77,18 @@ ResultActions::ResultActions(WindowParts& parts, QObject* parent) : QObject(pare
 
 void ResultActions::place() {
     const WindowMenus& menus = parts_.menus;
-    InsertAfter(menus.file, "actFileSaveAs", print);
-    InsertAfter(menus.analysis, "actAnalysisRun", tabulate);
-    InsertAfter(menus.analysis, "actAnalysisOptions", tabulateModal);
-    InsertAfter(menus.analysis, "actDinAnOpcije", tabulateDynamic);
-    InsertAfter(menus.analysis, "actDinResults", plotFunction);
+    InsertAfter(menus.file, "actFileSaveAs", {print});
+    InsertAfter(menus.analysis, "actAnalysisRun", {tabulate});
+    InsertAfter(menus.analysis, "actAnalysisOptions", {tabulateModal});
+    InsertAfter(menus.analysis, "actDinAnOpcije", {tabulateDynamic});
+    InsertAfter(menus.analysis, "actDinResults", {plotFunction});
     auto* standard = parts_.window->findChild<QToolBar*>(QStringLiteral("toolbarStandard"));
-    InsertAfter(standard, "actFileSave", print);
-    InsertAfter(standard, "actAnalysisRun", tabulate);
+    InsertAfter(standard, "actFileSave", {print});
+    InsertAfter(standard, "actAnalysisRun", {tabulate});
     auto* viewBar = parts_.window->findChild<QToolBar*>(QStringLiteral("toolBarView"));
-    InsertAfter(viewBar, "actModalAnalysis", tabulateModal);
-    InsertAfter(viewBar, "actRunDinAn", tabulateDynamic);
-    InsertAfter(viewBar, "actDinResults", plotFunction);
+    InsertAfter(viewBar, "actModalAnalysis", {tabulateModal});
+    InsertAfter(viewBar, "actRunDinAn", {tabulateDynamic});
+    InsertAfter(viewBar, "actDinResults", {plotFunction});
 }
 
 void ResultActions::updateState() {

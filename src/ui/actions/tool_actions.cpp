@@ -57,17 +57,10 @@ ToolActions::ToolActions(WindowParts& parts, QObject* parent) : QObject(parent),
     snap->setChecked(true);
 
     connect(selectAll, &QAction::triggered, this, [this] {
-        TModel copy;  // SelectAll works on the model; only its selection is taken over
         const TModel& m = parts_.document->model();
-        copy.Konstrukcija.Cvor.resize(m.Konstrukcija.Cvor.size());
-        copy.Konstrukcija.Stap.resize(m.Konstrukcija.Stap.size());
-        copy.Sistem.OznacenCvor = m.Sistem.OznacenCvor;
-        copy.Sistem.OznacenStap = m.Sistem.OznacenStap;
-        SelectAll(copy);
-        parts_.document->changeSelection([&copy](TSistem& s) {
-            s.OznacenCvor = std::move(copy.Sistem.OznacenCvor);
-            s.OznacenStap = std::move(copy.Sistem.OznacenStap);
-        });
+        const std::size_t joints = m.Konstrukcija.Cvor.size(), members = m.Konstrukcija.Stap.size();
+        parts_.document->changeSelection(
+            [joints, members](TSistem& s) { SelectAll(s, joints, members); });
     });
     connect(clearSelection, &QAction::triggered, this, [this] {
         endGestures();

@@ -26,10 +26,6 @@ public:
 
     /// A left or right press on the drawing area at `pos` (drawing-area pixels).
     void press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
-    /// A left press (the former entry of the tests).
-    void click(QPoint pos, Qt::KeyboardModifiers modifiers) {
-        press(pos, Qt::LeftButton, modifiers);
-    }
     /// The pointer moved over the drawing area: rubber bands, preview, hover text.
     void moved(QPoint pos);
     /// A left release: completes a selection window that was dragged open.
@@ -37,10 +33,6 @@ public:
     bool snapping() const { return snap->isChecked(); }
     /// Joint picked first by the Member or Move Joint tool (-1: none).
     int firstJoint() const { return firstJoint_; }
-    /// Whether a selection window is open.
-    bool selectionWindowOpen() const { return selWindow_; }
-    /// The "Type" window while the Member tool is on (nullptr otherwise).
-    SelectTypeWindow* typeWindow() const { return typeWindow_; }
     /// The joint and the member under a pixel of the picture as a click finds them.
     int jointUnder(QPoint pos);
     int memberUnder(QPoint pos);

@@ -221,7 +221,6 @@ void CopyResultsDialog::copyOrPrint() {
         accept();
         return;
     }
-    emit printRequested(t);
     PrintPlainTextWithDialog(this, t, [this](bool printed) {
         if (printed) accept();
     });

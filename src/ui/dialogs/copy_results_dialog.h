@@ -47,10 +47,6 @@ public:
     QCheckBox* chkAll = nullptr;
     QCheckBox* chkDeselectAll = nullptr;
 
-signals:
-    /// Print mode: the text to print once the user has chosen a printer.
-    void printRequested(const QString& text);
-
 private:
     void copyOrPrint();
     /// Puts the state of choices_ into the widgets without their signals.

@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "model/units.h"
 #include "report/number_text.h"
+#include "report/text_common.h"
 #include "ui/dialogs/dialog_widgets.h"
 
 namespace vamora::ui {
@@ -22,11 +23,6 @@ QString Fixed6(double v) {
     return QString::fromStdString(FixedText(v, 15, 6, LocaleDecimalChar()));
 }
 
-// The value at index k, 0 for a list that does not reach it.
-double At(const TNiz& values, int k) {
-    return k >= 0 && k < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(k)] : 0;
-}
-
 }  // namespace
 
 QString JointDisplacementWindow::DisplacementText(const TModel& m, const TCrtez& view, int iCvor) {
@@ -35,8 +31,8 @@ QString JointDisplacementWindow::DisplacementText(const TModel& m, const TCrtez&
     const double fL = LengthUnitFactor(m.Sistem.Jedinice);
     const bool dynamic = view.DinamickeTacke;
     const int k = dynamic ? view.TimeStep : view.Kombinacija;
-    const double u = At(dynamic ? c.dinU : c.u, k), v = At(dynamic ? c.dinV : c.v, k),
-                 fi = At(dynamic ? c.dinfi : c.fi, k);
+    const double u = ValueAt(dynamic ? c.dinU : c.u, k), v = ValueAt(dynamic ? c.dinV : c.v, k),
+                 fi = ValueAt(dynamic ? c.dinfi : c.fi, k);
     return QStringLiteral("dX = ") + Fixed6(u * fL) + QStringLiteral("   dY = ") + Fixed6(v * fL) +
            QStringLiteral("   dfi = ") + Fixed6(fi);
 }

@@ -195,17 +195,11 @@ MemberTypeDialog::MemberTypeDialog(ProjectDocument& document, QWidget* parent)
     pages->setTabVisible(1, anyRC);
     right->addWidget(pages);
     auto* buttons = new QGridLayout;
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    btnDefinisi = button("btnDefinisi", tr("&Define"));
-    btnPromijeni = button("btnPromijeni", tr("&Change"));
-    btnIzbrisi = button("btnIzbrisi", tr("&Delete"));
-    btnOK = button("btnOK", tr("&OK"));
-    btnCancel = button("btnCancel", tr("Cancel"));
+    btnDefinisi = MakeButton(this, "btnDefinisi", tr("&Define"));
+    btnPromijeni = MakeButton(this, "btnPromijeni", tr("&Change"));
+    btnIzbrisi = MakeButton(this, "btnIzbrisi", tr("&Delete"));
+    btnOK = MakeButton(this, "btnOK", tr("&OK"));
+    btnCancel = MakeButton(this, "btnCancel", tr("Cancel"));
     buttons->addWidget(btnDefinisi, 0, 0);
     buttons->addWidget(btnPromijeni, 0, 1);
     buttons->addWidget(btnIzbrisi, 0, 2);

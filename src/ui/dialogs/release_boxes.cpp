@@ -17,12 +17,12 @@ QString tr(const char* text) {
 
 std::uint8_t ReleaseBoxes::mask() const {
     std::uint8_t b = 0;
-    if (axialI->isChecked()) b |= kReleaseAxialI;
-    if (shearI->isChecked()) b |= kReleaseShearI;
-    if (momentI->isChecked()) b |= kReleaseMomentI;
-    if (axialJ->isChecked()) b |= kReleaseAxialJ;
-    if (shearJ->isChecked()) b |= kReleaseShearJ;
-    if (momentJ->isChecked()) b |= kReleaseMomentJ;
+    if (chkJInx->isChecked()) b |= kReleaseAxialI;
+    if (chkJIny->isChecked()) b |= kReleaseShearI;
+    if (chkJInt->isChecked()) b |= kReleaseMomentI;
+    if (chkJJnx->isChecked()) b |= kReleaseAxialJ;
+    if (chkJJny->isChecked()) b |= kReleaseShearJ;
+    if (chkJJnt->isChecked()) b |= kReleaseMomentJ;
     return b;
 }
 
@@ -39,36 +39,37 @@ ReleaseBoxes MakeReleaseBoxes(QWidget* parent, QGridLayout* grid, int row, const
     };
     const QString forces[3] = {tr("Axial Force"), tr("Shear Force"), tr("Bending Moment")};
     ReleaseBoxes r;
-    r.axialI = box("chkJInx", forces[0] + tr(" at Joint I"), kReleaseAxialI);
-    r.axialJ = box("chkJJnx", forces[0] + tr(" at Joint J"), kReleaseAxialJ);
-    r.shearI = box("chkJIny", forces[1] + tr(" at Joint I"), kReleaseShearI);
-    r.shearJ = box("chkJJny", forces[1] + tr(" at Joint J"), kReleaseShearJ);
-    r.momentI = box("chkJInt", forces[2] + tr(" at Joint I"), kReleaseMomentI);
-    r.momentJ = box("chkJJnt", forces[2] + tr(" at Joint J"), kReleaseMomentJ);
-    QCheckBox* pairs[3][2] = {{r.axialI, r.axialJ}, {r.shearI, r.shearJ}, {r.momentI, r.momentJ}};
+    r.chkJInx = box("chkJInx", forces[0] + tr(" at Joint I"), kReleaseAxialI);
+    r.chkJJnx = box("chkJJnx", forces[0] + tr(" at Joint J"), kReleaseAxialJ);
+    r.chkJIny = box("chkJIny", forces[1] + tr(" at Joint I"), kReleaseShearI);
+    r.chkJJny = box("chkJJny", forces[1] + tr(" at Joint J"), kReleaseShearJ);
+    r.chkJInt = box("chkJInt", forces[2] + tr(" at Joint I"), kReleaseMomentI);
+    r.chkJJnt = box("chkJJnt", forces[2] + tr(" at Joint J"), kReleaseMomentJ);
+    QCheckBox* pairs[3][2] = {
+        {r.chkJInx, r.chkJJnx}, {r.chkJIny, r.chkJJny}, {r.chkJInt, r.chkJJnt}};
     for (int k = 0; k < 3; ++k) {
         grid->addWidget(new QLabel(forces[k], parent), row + 1 + k, 0);
         grid->addWidget(pairs[k][0], row + 1 + k, 1, Qt::AlignHCenter);
         grid->addWidget(pairs[k][1], row + 1 + k, 2, Qt::AlignHCenter);
     }
-    r.none = new QCheckBox(tr("No Releases"), parent);
-    r.none->setObjectName(QStringLiteral("chkBezOtpustenihVeza"));
-    r.none->setChecked(mask == 0);
-    grid->addWidget(r.none, row + 4, 0, 1, 3);
+    r.chkBezOtpustenihVeza = new QCheckBox(tr("No Releases"), parent);
+    r.chkBezOtpustenihVeza->setObjectName(QStringLiteral("chkBezOtpustenihVeza"));
+    r.chkBezOtpustenihVeza->setChecked(mask == 0);
+    grid->addWidget(r.chkBezOtpustenihVeza, row + 4, 0, 1, 3);
 
-    for (QCheckBox* b : {r.axialI, r.axialJ, r.shearI, r.shearJ, r.momentI, r.momentJ})
+    for (QCheckBox* b : {r.chkJInx, r.chkJJnx, r.chkJIny, r.chkJJny, r.chkJInt, r.chkJJnt})
         QObject::connect(b, &QCheckBox::toggled, parent, [r](bool on) {
             if (on)
-                r.none->setChecked(false);
+                r.chkBezOtpustenihVeza->setChecked(false);
             else if (r.mask() == 0)
-                r.none->setChecked(true);  // the last release cleared
+                r.chkBezOtpustenihVeza->setChecked(true);  // the last release cleared
         });
-    QObject::connect(r.none, &QCheckBox::toggled, parent, [r](bool on) {
+    QObject::connect(r.chkBezOtpustenihVeza, &QCheckBox::toggled, parent, [r](bool on) {
         if (on) {
-            for (QCheckBox* b : {r.axialI, r.axialJ, r.shearI, r.shearJ, r.momentI, r.momentJ})
+            for (QCheckBox* b : {r.chkJInx, r.chkJJnx, r.chkJIny, r.chkJJny, r.chkJInt, r.chkJJnt})
                 b->setChecked(false);
         } else if (r.mask() == 0) {
-            r.none->setChecked(true);  // no box at all would mean nothing
+            r.chkBezOtpustenihVeza->setChecked(true);  // no box at all would mean nothing
         }
     });
     return r;

@@ -10,10 +10,10 @@
 namespace vamora::ui {
 
 struct ReleaseBoxes {
-    QCheckBox *axialI = nullptr, *axialJ = nullptr;
-    QCheckBox *shearI = nullptr, *shearJ = nullptr;
-    QCheckBox *momentI = nullptr, *momentJ = nullptr;
-    QCheckBox* none = nullptr;
+    QCheckBox *chkJInx = nullptr, *chkJJnx = nullptr;
+    QCheckBox *chkJIny = nullptr, *chkJJny = nullptr;
+    QCheckBox *chkJInt = nullptr, *chkJJnt = nullptr;
+    QCheckBox* chkBezOtpustenihVeza = nullptr;
 
     /// The release mask of the six boxes (kRelease... bits).
     std::uint8_t mask() const;

@@ -19,28 +19,17 @@ ReleaseDialog::ReleaseDialog(ProjectDocument& document, int iStap, QWidget* pare
     setWindowTitle(tr("End Releases") + QStringLiteral(" - ") + tr("Member ") +
                    QString::number(iStap));
     const auto& stap = document_.model().Konstrukcija.Stap;
-    const std::uint8_t mask = iStap >= 0 && iStap < static_cast<int>(stap.size())
-                                  ? stap[static_cast<std::size_t>(iStap)].IndexVeza
-                                  : 0;
+    const TStap* member = iStap >= 0 && iStap < static_cast<int>(stap.size())
+                              ? &stap[static_cast<std::size_t>(iStap)]
+                              : nullptr;
+    const std::uint8_t mask = member ? member->IndexVeza : 0;
+    const QString jointI = QString::number(member ? member->JI : 0);
+    const QString jointJ = QString::number(member ? member->JJ : 0);
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    const QString jointI = QString::number(iStap >= 0 && iStap < static_cast<int>(stap.size())
-                                               ? stap[static_cast<std::size_t>(iStap)].JI
-                                               : 0);
-    const QString jointJ = QString::number(iStap >= 0 && iStap < static_cast<int>(stap.size())
-                                               ? stap[static_cast<std::size_t>(iStap)].JJ
-                                               : 0);
-    const ReleaseBoxes r = MakeReleaseBoxes(
+    releases = MakeReleaseBoxes(
         this, grid, 0, tr("Joint I") + QStringLiteral(" (") + jointI + QStringLiteral(")"),
         tr("Joint J") + QStringLiteral(" (") + jointJ + QStringLiteral(")"), mask);
-    boxes_ = r;
-    chkJInx = r.axialI;
-    chkJJnx = r.axialJ;
-    chkJIny = r.shearI;
-    chkJJny = r.shearJ;
-    chkJInt = r.momentI;
-    chkJJnt = r.momentJ;
-    chkBezOtpustenihVeza = r.none;
     column->addLayout(grid);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     btnOK = buttons->button(QDialogButtonBox::Ok);
@@ -53,7 +42,7 @@ ReleaseDialog::ReleaseDialog(ProjectDocument& document, int iStap, QWidget* pare
 }
 
 std::uint8_t ReleaseDialog::releaseByte() const {
-    return boxes_.mask();
+    return releases.mask();
 }
 
 void ReleaseDialog::accept() {

@@ -18,16 +18,14 @@ class ReleaseDialog : public QDialog {
 public:
     ReleaseDialog(ProjectDocument& document, int iStap, QWidget* parent);
 
-    QCheckBox *chkJInx, *chkJJnx, *chkJIny, *chkJJny, *chkJInt, *chkJJnt;
-    QCheckBox* chkBezOtpustenihVeza;
+    /// The six end-release boxes and "No Releases".
+    ReleaseBoxes releases;
     QPushButton *btnOK, *btnCancel;
 
     std::uint8_t releaseByte() const;
     void accept() override;
 
 private:
-    ReleaseBoxes boxes_;
-
     ProjectDocument& document_;
     int iStap_;
 };

@@ -55,23 +55,15 @@ SelectTypeWindow::SelectTypeWindow(ProjectDocument& document, QWidget* parent)
     cboTip->setMinimumWidth(150);
     column->addWidget(cboTip);
 
-    auto* releases = new QWidget(this);
-    releases->setObjectName(QStringLiteral("pnlReleases"));
-    auto* grid = new QGridLayout(releases);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("pnlReleases"));
+    auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 4, 0, 0);
-    auto* heading = new QLabel(tr("End Releases"), releases);
+    auto* heading = new QLabel(tr("End Releases"), panel);
     heading->setStyleSheet(QStringLiteral("font-weight: bold"));
     grid->addWidget(heading, 0, 0, 1, 3);
-    const ReleaseBoxes r = MakeReleaseBoxes(releases, grid, 1, tr("Joint I"), tr("Joint J"), 0);
-    boxes_ = r;
-    chkJInx = r.axialI;
-    chkJJnx = r.axialJ;
-    chkJIny = r.shearI;
-    chkJJny = r.shearJ;
-    chkJInt = r.momentI;
-    chkJJnt = r.momentJ;
-    chkBezOtpustenihVeza = r.none;
-    column->addWidget(releases);
+    releases = MakeReleaseBoxes(panel, grid, 1, tr("Joint I"), tr("Joint J"), 0);
+    column->addWidget(panel);
 
     connect(btnFold, &QToolButton::clicked, this, [this] { setFolded(!folded_); });
     connect(btnClose, &QToolButton::clicked, this, &QWidget::close);
@@ -123,13 +115,13 @@ void SelectTypeWindow::showType(int iTip) {
 }
 
 std::uint8_t SelectTypeWindow::releaseByte() const {
-    return boxes_.mask();
+    return releases.mask();
 }
 
 void SelectTypeWindow::setFolded(bool folded) {
     folded_ = folded;
-    if (QWidget* releases = findChild<QWidget*>(QStringLiteral("pnlReleases")))
-        releases->setVisible(!folded);
+    if (QWidget* panel = findChild<QWidget*>(QStringLiteral("pnlReleases")))
+        panel->setVisible(!folded);
     btnFold->setText(folded ? QStringLiteral("\u25bc") : QStringLiteral("\u25b2"));
     adjustSize();
 }

@@ -25,8 +25,8 @@ public:
     ~SelectTypeWindow() override;
 
     QComboBox* cboTip;
-    QCheckBox *chkJInx, *chkJJnx, *chkJIny, *chkJJny, *chkJInt, *chkJJnt;
-    QCheckBox* chkBezOtpustenihVeza;
+    /// The six end-release boxes and "No Releases".
+    ReleaseBoxes releases;
     QToolButton* btnFold;
     QToolButton* btnClose;
 
@@ -50,7 +50,6 @@ protected:
 
 private:
     void fillTypes();
-    ReleaseBoxes boxes_;
 
     ProjectDocument& document_;
     // The window may outlive the document when the main window closes with it open.

@@ -55,14 +55,7 @@ void SupportDialog::accept() {
     const std::uint8_t rx = chkRx->isChecked(), ry = chkRy->isChecked(), rt = chkRt->isChecked();
     const std::vector<int> joints = joints_;
     document_.apply(tr("Supports"), EditKind::Structure, [&](TModel& m, Messages&) {
-        bool changed = false;
-        for (int j : joints) {
-            if (j < 0 || j >= static_cast<int>(m.Konstrukcija.Cvor.size())) continue;
-            const TCvor& c = m.Konstrukcija.Cvor[static_cast<std::size_t>(j)];
-            if (c.Rx == rx && c.Ry == ry && c.Rt == rt) continue;
-            changed = SetRestraints(m, j, rx, ry, rt) || changed;
-        }
-        return changed;
+        return SetRestraintsOfJoints(m, joints, rx, ry, rt);
     });
     QDialog::accept();
 }

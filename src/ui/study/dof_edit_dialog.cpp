@@ -40,14 +40,12 @@ protected:
         if (ID.size() == 3)
             for (std::size_t j = 0; j < ID[0].size(); ++j)
                 dofs.push_back({ID[0][j], ID[1][j], ID[2][j]});
-        TModel shown = session_.model();
-        shown.Sistem.OznacenCvor.clear();  // nothing selected in this drawing
-        shown.Sistem.OznacenStap.clear();
         DrawParams params;
         params.W = width();
         params.H = height();
         params.dofNumbers = &dofs;
-        DrawStructure(p, shown, view_, params);
+        // The study window cleared the selection of the session's model.
+        DrawStructure(p, session_.model(), view_, params);
     }
 
 private:

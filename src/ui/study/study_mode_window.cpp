@@ -22,6 +22,7 @@
 
 #include "model/counting_progress.h"
 #include "report/study_text.h"
+#include "ui/dialogs/dialog_widgets.h"
 #include "ui/study/dof_edit_dialog.h"
 #include "ui/study/element_tiles.h"
 #include "ui/study/matrix_pattern_view.h"
@@ -31,11 +32,6 @@
 namespace vamora::ui {
 
 namespace {
-
-char LocaleSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
-}
 
 /// The fixed-width font of the matrices, a point smaller than the system's, so that a row of
 /// six element values and several columns of the system matrix fit beside each other.
@@ -63,7 +59,7 @@ StudyModeWindow::StudyModeWindow(const TModel& model, Messages& messages, const 
       session_(std::make_unique<StudySession>(model)),
       messages_(messages),
       view_(view),
-      sep_(LocaleSeparator()) {
+      sep_(LocaleDecimalChar()) {
     setObjectName(QStringLiteral("TfStudyMode"));
     setWindowTitle(tr("Study Mode"));
     // Nothing is selected in the study's drawings.
@@ -300,10 +296,7 @@ QWidget* StudyModeWindow::buildTabs() {
     patternPanel_->setVisible(false);
     connect(zoomOut, &QToolButton::clicked, pattern_, &MatrixPatternView::zoomOut);
     connect(zoomIn, &QToolButton::clicked, pattern_, &MatrixPatternView::zoomIn);
-    connect(fit, &QToolButton::clicked, this, [this] {
-        const QSize s = patternScroll_->viewport()->size();
-        pattern_->fitTo(std::min(s.width(), s.height()) - 2);
-    });
+    connect(fit, &QToolButton::clicked, this, &StudyModeWindow::fitPattern);
     connect(chkPlotStiffMat_, &QCheckBox::toggled, this, [this, split](bool on) {
         matrixModel_->setStored(on);
         patternPanel_->setVisible(on);
@@ -311,10 +304,7 @@ QWidget* StudyModeWindow::buildTabs() {
         const int total = std::max(split->width(), 200);
         split->setSizes({total * 55 / 100, total * 45 / 100});
         // The whole pattern once the panel has its size.
-        QTimer::singleShot(0, this, [this] {
-            const QSize s = patternScroll_->viewport()->size();
-            pattern_->fitTo(std::min(s.width(), s.height()) - 2);
-        });
+        QTimer::singleShot(0, this, &StudyModeWindow::fitPattern);
     });
 
     pgc_->addTab(matrixTab, tr("System Stiffness matrix"));
@@ -511,6 +501,12 @@ void StudyModeWindow::done(int result) {
         if (help_) help_->close();
     }
     QDialog::done(result);
+}
+
+void StudyModeWindow::fitPattern() {
+    // The whole pattern in the visible part of its panel.
+    const QSize s = patternScroll_->viewport()->size();
+    pattern_->fitTo(std::min(s.width(), s.height()) - 2);
 }
 
 }  // namespace vamora::ui

@@ -56,6 +56,7 @@ public:
     void done(int result) override;
 
 private:
+    void fitPattern();
     QPushButton* button(const char* name, const QString& caption);
     QWidget* buildMiddle();
     QWidget* buildTabs();

@@ -29,9 +29,11 @@ void StudyTableModel::setStored(bool stored) {
 }
 
 void StudyTableModel::refresh() {
+    // The stored profile's widest row sets the columns of the matrix view only.
     int stored = 1;
-    for (std::int32_t r = 0; r < session_.equationCount(); ++r)
-        stored = std::max(stored, r - session_.profileFirst(r) + 1);
+    if (kind_ == Kind::SystemMatrix)
+        for (std::int32_t r = 0; r < session_.equationCount(); ++r)
+            stored = std::max(stored, r - session_.profileFirst(r) + 1);
     const int rows = rowCount(), columns = columnCount();
     code_ = session_.memberCode(session_.selected());
     if (stored != storedColumns_ || rows != session_.equationCount() || !shapeKnown_) {

@@ -115,31 +115,6 @@ QString CoordinateText(const DrawFrame& frame, const TModel& model, QPoint px, b
     return QString::fromStdString(CoordinateStatusText(frame.view, now, px.x(), px.y(), snap));
 }
 
-int JointAt(const DrawFrame& frame, QPoint px) {
-    for (int i = static_cast<int>(frame.jointBoxes.size()) - 1; i >= 0; --i)
-        if (frame.jointBoxes[i].contains(px)) return i;
-    return -1;
-}
-
-int MemberAt(const DrawFrame& frame, QPoint px, int tolerance) {
-    int best = -1;
-    double bestDistance = tolerance + 0.5;
-    for (int i = 0; i < static_cast<int>(frame.memberEnds.size()); ++i) {
-        const QPointF a = frame.memberEnds[i].first, b = frame.memberEnds[i].second;
-        const QPointF ab = b - a, ap = QPointF(px) - a;
-        const double len2 = ab.x() * ab.x() + ab.y() * ab.y();
-        const double t =
-            len2 > 0 ? std::clamp((ap.x() * ab.x() + ap.y() * ab.y()) / len2, 0.0, 1.0) : 0.0;
-        const QPointF d = QPointF(px) - (a + t * ab);
-        const double dist = std::hypot(d.x(), d.y());
-        if (dist < bestDistance) {
-            bestDistance = dist;
-            best = i;
-        }
-    }
-    return best;
-}
-
 QRect SelectionArea(const DrawFrame& frame, const std::vector<int>& joints,
                     const std::vector<int>& members) {
     // Joint numbers, support symbols and pens reach beyond the joint box and the member line.

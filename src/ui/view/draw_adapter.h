@@ -59,10 +59,6 @@ std::optional<QPointF> WorldAt(const DrawFrame& frame, const TModel& model, QPoi
 /// Text of the coordinate panel for a pixel ("" when the transform is not valid).
 QString CoordinateText(const DrawFrame& frame, const TModel& model, QPoint px, bool snap);
 
-/// Joint whose box holds the pixel (the last one drawn wins, as on screen), or -1.
-int JointAt(const DrawFrame& frame, QPoint px);
-/// Member whose line passes within `tolerance` pixels of the pixel, or -1.
-int MemberAt(const DrawFrame& frame, QPoint px, int tolerance = 4);
 /// Canvas rectangle covering the joints and members given (their selection colour), with a
 /// margin for labels and pen widths; empty when none is on the frame.
 QRect SelectionArea(const DrawFrame& frame, const std::vector<int>& joints,
