@@ -2,9 +2,6 @@
 // everything selected, after the analyses the project allows: its text as rich text or plain
 // text, or the printed pages (text and drawings) as PDF.
 
-#include <QBuffer>
-#include <QPdfWriter>
-
 #include "analysis/analysis_runs.h"
 #include "analysis/dynamic_step_points.h"
 #include "cli_command.h"
@@ -37,26 +34,21 @@ bool RunApplicableAnalyses(TModel& m, Messages& messages) {
 std::vector<std::uint8_t> ReportPdf(const TModel& m, const UserSettings& user,
                                     const ReportSelection& selection, const std::string& text,
                                     char separator) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    TCrtez view;
+    view.Mreza = false;
+    view.r_cvora = user.r_cvora;
+    const ReportPrintJob job = MakeReportJob(m, text, selection.drawings, separator, kProductText);
+    const TTacke* points = m.Sistem.ProracunatDinSistem ? &m.DinTacke : nullptr;
     std::string error;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(kReportPdfDpi);
-        pdf.setPageLayout(ReportPdfPageLayout());
-        pdf.setTitle(QStringLiteral("Vamora Printing"));
-        pdf.setCreator(QString::fromLatin1(kProductText));
-        TCrtez view;
-        view.Mreza = false;
-        view.r_cvora = user.r_cvora;
-        const ReportPrintJob job =
-            MakeReportJob(m, text, selection.drawings, separator, kProductText);
-        PagedDeviceSink sink(pdf);
-        const TTacke* points = m.Sistem.ProracunatDinSistem ? &m.DinTacke : nullptr;
-        if (PrintReport(sink, m, view, job, points, error) < 0) throw CliError{error};
-    }
-    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    int pages = 0;
+    std::vector<std::uint8_t> pdf = ReportPdfBytes(
+        [&](QPagedPaintDevice& device) {
+            PagedDeviceSink sink(device);
+            return PrintReport(sink, m, view, job, points, error);
+        },
+        pages);
+    if (pages < 0) throw CliError{error};
+    return pdf;
 }
 
 int RunReport(const std::vector<std::string>& args, CliContext& context) {

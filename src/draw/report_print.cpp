@@ -1,14 +1,17 @@
 #include "draw/report_print.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 
 #include "draw/diagram_scales.h"
 #include "draw/draw_structure.h"
 #include "model/drawing_scales.h"
+#include "report/text_common.h"
 
 namespace vamora {
 namespace {
@@ -173,6 +176,22 @@ void ImagePageSink::end() {
 
 QPageLayout ReportPdfPageLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+std::vector<std::uint8_t> ReportPdfBytes(const std::function<int(QPagedPaintDevice&)>& print,
+                                         int& pages) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(kReportPdfDpi);
+        pdf.setPageLayout(ReportPdfPageLayout());
+        pdf.setTitle(QStringLiteral("Vamora Printing"));
+        pdf.setCreator(QString::fromLatin1(kProductText));
+        pages = print(pdf);
+    }
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 ReportPrintJob MakeReportJob(const TModel& m, std::string text, const ReportDrawingChoices& choices,

@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,11 @@ private:
 /// both give the same pages: A4 portrait without margins (the frame keeps its own) at 300 dpi.
 inline constexpr int kReportPdfDpi = 300;
 QPageLayout ReportPdfPageLayout();
+/// The report as PDF bytes, with the page size, resolution and document properties every PDF of
+/// the report shares (the window's and vamora-cli's are the same pages); `print` draws the pages
+/// on the writer and returns their count (negative: failed), which goes to `pages`.
+std::vector<std::uint8_t> ReportPdfBytes(const std::function<int(QPagedPaintDevice&)>& print,
+                                         int& pages);
 
 /// The print job of a report text and drawing choices: the drawing pages of `choices`, the
 /// project's header lines and the product line.

@@ -1,6 +1,5 @@
 #include "ui/dialogs/report_dialog.h"
 
-#include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,7 +12,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPageSetupDialog>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -407,21 +405,11 @@ int ReportDialog::printOn(QPagedPaintDevice& device) {
 }
 
 bool ReportDialog::writePdf(const QString& path) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     int pages = 0;
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(kReportPdfDpi);
-        pdf.setPageLayout(ReportPdfPageLayout());
-        pdf.setTitle(QStringLiteral("Vamora Printing"));
-        pdf.setCreator(QString::fromLatin1(kProductText));
-        pages = printOn(pdf);
-    }
+    const std::vector<std::uint8_t> bytes =
+        ReportPdfBytes([this](QPagedPaintDevice& device) { return printOn(device); }, pages);
     if (pages <= 0) return false;
-    if (const auto error = WriteFileAtomically(
-            path.toStdString(), std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) {
+    if (const auto error = WriteFileAtomically(path.toStdString(), bytes)) {
         document_.messages().error(*error);
         return false;
     }
