@@ -51,24 +51,27 @@ double At(const TNiz& a, int k) {
     return k >= 0 && static_cast<std::size_t>(k) < a.size() ? a[static_cast<std::size_t>(k)] : 0.0;
 }
 
-}  // namespace
-
-StaticEquilibrium EquilibriumOf(const TModel& m, int k) {
-    StaticEquilibrium e;
+/// Result set k's loads from the loads of the cases (`caseLoads(c)`): a case's own, or the
+/// factored sum of a combination's cases.
+template <class CaseLoadsOf>
+Resultant SetLoads(const TModel& m, int k, CaseLoadsOf caseLoads) {
     const int nCases = static_cast<int>(m.SlucajOpterecenja.size());
-    const int nSets = nCases + static_cast<int>(m.KombOpterecenja.size());
-    if (k < 0 || k >= nSets) return e;
-    if (k < nCases) {
-        e.loads = CaseLoads(m, k);
-    } else {
-        for (int c = 0; c < nCases; ++c) {
-            const double factor = CombinationFactor(m, k - nCases, c);
-            if (factor == 0.0) continue;
-            const Resultant r = CaseLoads(m, c);
-            for (int i = 0; i < 3; ++i)
-                e.loads[static_cast<std::size_t>(i)] += factor * r[static_cast<std::size_t>(i)];
-        }
+    if (k < nCases) return caseLoads(k);
+    Resultant loads{};
+    for (int c = 0; c < nCases; ++c) {
+        const double factor = CombinationFactor(m, k - nCases, c);
+        if (factor == 0.0) continue;
+        const Resultant r = caseLoads(c);
+        for (std::size_t i = 0; i < 3; ++i)
+            loads[i] += factor * r[i];
     }
+    return loads;
+}
+
+/// The reactions and spring forces of result set k balanced against its `loads`.
+StaticEquilibrium Balance(const TModel& m, int k, const Resultant& loads) {
+    StaticEquilibrium e;
+    e.loads = loads;
     for (const TCvor& j : m.Konstrukcija.Cvor) {
         const double value[3] = {At(j.ReaktSilaX, k), At(j.ReaktSilaY, k), At(j.ReaktSilaM, k)};
         const bool fixed[3] = {j.Rx != 0, j.Ry != 0, j.Rt != 0};
@@ -84,6 +87,29 @@ StaticEquilibrium EquilibriumOf(const TModel& m, int k) {
             e.scale = std::max(e.scale, std::fabs(v));
     }
     return e;
+}
+
+int ResultSetCount(const TModel& m) {
+    return static_cast<int>(m.SlucajOpterecenja.size() + m.KombOpterecenja.size());
+}
+
+}  // namespace
+
+StaticEquilibrium EquilibriumOf(const TModel& m, int k) {
+    if (k < 0 || k >= ResultSetCount(m)) return {};
+    return Balance(m, k, SetLoads(m, k, [&m](int c) { return CaseLoads(m, c); }));
+}
+
+std::vector<StaticEquilibrium> EquilibriaOfAll(const TModel& m) {
+    // Each case's loads once, shared by the combinations that take it.
+    std::vector<Resultant> cases;
+    for (int c = 0; c < static_cast<int>(m.SlucajOpterecenja.size()); ++c)
+        cases.push_back(CaseLoads(m, c));
+    std::vector<StaticEquilibrium> all;
+    for (int k = 0; k < ResultSetCount(m); ++k)
+        all.push_back(Balance(
+            m, k, SetLoads(m, k, [&cases](int c) { return cases[static_cast<std::size_t>(c)]; })));
+    return all;
 }
 
 double RelativeResidual(const StaticEquilibrium& e) {

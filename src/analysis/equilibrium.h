@@ -6,6 +6,7 @@
 // this by hand; the results window and vamora-cli show it per result set.
 
 #include <array>
+#include <vector>
 
 #include "model/model.h"
 
@@ -28,6 +29,8 @@ struct StaticEquilibrium {
 /// Member loads count with their work-equivalent end loads, which have the load's resultant
 /// and moment about any point; temperature loads and settlements load nothing.
 StaticEquilibrium EquilibriumOf(const TModel& m, int k);
+/// The sums of every result set in order, each load case's loads formed once.
+std::vector<StaticEquilibrium> EquilibriaOfAll(const TModel& m);
 
 /// Relative residual: the largest residual component over `scale` (0 when nothing acts).
 double RelativeResidual(const StaticEquilibrium& e);

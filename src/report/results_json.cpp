@@ -98,8 +98,9 @@ void WriteStaticResults(JsonStream& out, const TModel& m) {
     // The balance of every column: what an engineer checks by hand first.
     out.Key("equilibrium");
     out.BeginArray(Layout::Lines);
+    const std::vector<StaticEquilibrium> balances = EquilibriaOfAll(m);
     for (std::size_t k = 0; k < n; ++k) {
-        const StaticEquilibrium e = EquilibriumOf(m, static_cast<int>(k));
+        const StaticEquilibrium e = k < balances.size() ? balances[k] : StaticEquilibrium{};
         out.BeginObject();
         const std::pair<const char*, const Resultant*> sums[] = {{"loads", &e.loads},
                                                                  {"springs", &e.springs},
