@@ -16,7 +16,6 @@ namespace vamora {
 
 namespace {
 
-constexpr double kSamePlace = 0.0001;  // m: the joint tolerance; a shorter span would merge joints
 constexpr std::uint8_t kBothMoments = kReleaseMomentI | kReleaseMomentJ;
 
 const char* const kTooManyJoints = "The structure cannot have more than 32767 joints.";

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/joints_members.h"
+
 namespace vamora {
 
 namespace {
 
-constexpr double kSamePlace = 0.0001;  // m, as FindCvor
-constexpr double kFarCell = 4e18;      // cells beyond this are one cell (checked exactly anyway)
+constexpr double kFarCell = 4e18;  // cells beyond this are one cell (checked exactly anyway)
 
 }  // namespace
 

@@ -9,8 +9,6 @@ namespace vamora {
 
 namespace {
 
-constexpr double kSamePlace = 0.0001;  // m: two joints closer than this are one place
-
 int countOf(const auto& v) {
     return static_cast<int>(v.size());
 }

@@ -23,7 +23,10 @@ int AddCvorSupport(TModel& m, double X, double Y, std::uint8_t Rx, std::uint8_t 
 /// Appends a joint at (X, Y) with the restraints, loads and masses of joint iSource (not its
 /// springs or support rotation); returns its index, -1 for an invalid source.
 int CopyCvor(TModel& m, int iSource, double X, double Y);
-/// Whether some joint lies within 0.0001 m of (X, Y) in both coordinates.
+/// Two joints closer than this in both coordinates (m) are one place.
+inline constexpr double kSamePlace = 0.0001;
+
+/// Whether some joint lies within kSamePlace of (X, Y) in both coordinates.
 bool CvorExists(const TModel& m, double X, double Y);
 /// The first joint within that tolerance, or -1.
 int FindCvor(const TModel& m, double X, double Y);
