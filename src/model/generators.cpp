@@ -207,6 +207,7 @@ bool ReplicateSelection(TModel& m, double dX, double dY, int N, Messages& msg) {
     const std::size_t jointsBefore = m.Konstrukcija.Cvor.size();
     const std::size_t membersBefore = m.Konstrukcija.Stap.size();
     JointPlaces places(m);
+    MemberPairs pairs(m);
     for (int k = 1; k <= N; ++k) {
         const double sx = k * dX, sy = k * dY;
         for (const int i : joints) {
@@ -223,7 +224,7 @@ bool ReplicateSelection(TModel& m, double dX, double dY, int N, Messages& msg) {
             const TCvor& b = m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JJ)];
             const int iA = places.find(m.Konstrukcija.Cvor, a.X + sx, a.Y + sy);
             const int iB = places.find(m.Konstrukcija.Cvor, b.X + sx, b.Y + sy);
-            if (iA >= 0 && iB >= 0) CopyStap(m, s, iA, iB);
+            if (iA >= 0 && iB >= 0) CopyStap(m, s, iA, iB, &pairs);
         }
     }
     SyncCounters(m);
@@ -241,6 +242,7 @@ bool MirrorSelection(TModel& m, MirrorAxis axis, double c, bool deleteSources, M
     const std::size_t jointsBefore = m.Konstrukcija.Cvor.size();
     const std::size_t membersBefore = m.Konstrukcija.Stap.size();
     JointPlaces places(m);
+    MemberPairs pairs(m);
     for (const int i : joints) {
         const auto [X, Y] = image(m.Konstrukcija.Cvor[static_cast<std::size_t>(i)]);
         if (!CopyJointTo(m, places, i, X, Y)) {
@@ -255,7 +257,7 @@ bool MirrorSelection(TModel& m, MirrorAxis axis, double c, bool deleteSources, M
         const auto [xb, yb] = image(m.Konstrukcija.Cvor[static_cast<std::size_t>(st.JJ)]);
         const int iA = places.find(m.Konstrukcija.Cvor, xa, ya);
         const int iB = places.find(m.Konstrukcija.Cvor, xb, yb);
-        if (iA >= 0 && iB >= 0) CopyStap(m, s, iA, iB);
+        if (iA >= 0 && iB >= 0) CopyStap(m, s, iA, iB, &pairs);
     }
     bool changed =
         m.Konstrukcija.Cvor.size() != jointsBefore || m.Konstrukcija.Stap.size() != membersBefore;

@@ -1,5 +1,6 @@
 // Joints and members: adding, copying, finding and deleting.
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/collections.h"
@@ -99,14 +100,29 @@ int AddStap(TModel& m, int JI, int JJ, int iTip, std::uint8_t IndexVeza) {
     return countOf(m.Konstrukcija.Stap) - 1;
 }
 
-int CopyStap(TModel& m, int iSource, int iA, int iB) {
+int CopyStap(TModel& m, int iSource, int iA, int iB, MemberPairs* pairs) {
     auto& stap = m.Konstrukcija.Stap;
-    if (!validIndex(iSource, countOf(stap)) || StapExists(m, iA, iB)) return -1;
+    if (!validIndex(iSource, countOf(stap))) return -1;
+    if (pairs ? pairs->contains(iA, iB) : StapExists(m, iA, iB)) return -1;
     const TStap& src = stap[static_cast<std::size_t>(iSource)];
     const std::vector<int> loads = src.PridruzenoOpterecenje;
     const int i = AddStap(m, iA, iB, src.BrTipaStapa, src.IndexVeza);
-    if (i >= 0) stap[static_cast<std::size_t>(i)].PridruzenoOpterecenje = loads;
+    if (i < 0) return i;
+    stap[static_cast<std::size_t>(i)].PridruzenoOpterecenje = loads;
+    if (pairs) pairs->add(iA, iB);
     return i;
+}
+
+MemberPairs::MemberPairs(const TModel& m) {
+    pairs_.reserve(m.Konstrukcija.Stap.size());
+    for (const TStap& s : m.Konstrukcija.Stap)
+        add(s.JI, s.JJ);
+}
+
+std::uint64_t MemberPairs::key(int a, int b) {
+    const auto lo = static_cast<std::uint32_t>(std::min(a, b));
+    const auto hi = static_cast<std::uint32_t>(std::max(a, b));
+    return (std::uint64_t{hi} << 32) | lo;
 }
 
 bool DeleteCvor(TModel& m, int iCvor, bool report, Messages& msg) {

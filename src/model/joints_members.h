@@ -7,6 +7,7 @@
 // its range is refused without a message and leaves the model unchanged.
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "model/messages.h"
 #include "model/model.h"
@@ -36,8 +37,23 @@ bool StapExists(const TModel& m, int iA, int iB);
 /// or -1 when a joint or the type does not exist or JI equals JJ.
 int AddStap(TModel& m, int JI, int JJ, int iTip, std::uint8_t IndexVeza);
 /// Appends iA -> iB with the type, releases and loads of member iSource unless a member already
-/// joins iA and iB; returns the new index or -1.
-int CopyStap(TModel& m, int iSource, int iA, int iB);
+/// joins iA and iB; returns the new index or -1. With `pairs` (the model's member pairs), the
+/// check looks there and the new pair is added to it.
+class MemberPairs;
+int CopyStap(TModel& m, int iSource, int iA, int iB, MemberPairs* pairs = nullptr);
+
+/// The joint pairs that have a member (either direction), for the bulk edits that add many
+/// members: looking a pair up here instead of scanning every member keeps them linear.
+class MemberPairs {
+public:
+    explicit MemberPairs(const TModel& m);
+    bool contains(int a, int b) const { return pairs_.count(key(a, b)) != 0; }
+    void add(int a, int b) { pairs_.insert(key(a, b)); }
+
+private:
+    static std::uint64_t key(int a, int b);
+    std::unordered_set<std::uint64_t> pairs_;
+};
 /// Deletes joint iCvor unless a member uses it. With `report`, the refusal shows the error
 /// "There is a member assigned to the joint.\nJoint cannot be deleted!". Later joints move
 /// down and the members' joint indices follow. The current joint follows as well; the caller

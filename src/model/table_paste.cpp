@@ -77,11 +77,12 @@ bool PasteMembers(TModel& m, const TextTable& table, bool replace, Messages& msg
     const int joints = static_cast<int>(m.Konstrukcija.Cvor.size());
     const int types = static_cast<int>(m.TipStapa.size());
     bool unstable = false;
+    MemberPairs pairs(m);  // after a Replace, the members that are left
     ForEachDataLine(table, [&](const std::vector<std::string>& f) {
         const auto i = ReadIntegerField(f[0]);
         const auto j = ReadIntegerField(f[1]);
         if (!i || !j || *i < 0 || *j < 0 || *i >= joints || *j >= joints || *i == *j ||
-            StapExists(m, *i, *j))
+            pairs.contains(*i, *j))
             return;
         int type = 0;
         if (f.size() >= 3)
@@ -94,7 +95,10 @@ bool PasteMembers(TModel& m, const TextTable& table, bool replace, Messages& msg
             unstable = true;
             return;
         }
-        if (AddStap(m, *i, *j, type, releases) >= 0) changed = true;
+        if (AddStap(m, *i, *j, type, releases) >= 0) {
+            pairs.add(*i, *j);
+            changed = true;
+        }
     });
     if (unstable) msg.error("Member is unstable!");
     SyncCounters(m);
