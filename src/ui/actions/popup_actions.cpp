@@ -175,8 +175,9 @@ QWidget* PopupActions::rightReleased(QPoint pos) {
 template <typename W>
 W* PopupActions::show(W* window) {
     if (!window) return nullptr;
+    // No repaint on closing: the matrix and displacement windows only read, and the release
+    // and support dialogs edit through the document, whose change repaints.
     window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &QDialog::finished, this, [this] { parts_.repaint(); });
     window->open();
     return window;
 }

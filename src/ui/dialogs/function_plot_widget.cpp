@@ -21,7 +21,11 @@ void FunctionPlotWidget::setStyle(const FunctionPlotStyle& style) {
 
 void FunctionPlotWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    DrawFunctionPlot(p, PlotGeometry(time_, value_, rect()), rect(), style_);
+    const FunctionPlotGeometry g = PlotGeometry(time_, value_, rect());
+    DrawFunctionPlot(p, g, rect(), style_);
+    drawOverlay(p, g);
 }
+
+void FunctionPlotWidget::drawOverlay(QPainter&, const FunctionPlotGeometry&) {}
 
 }  // namespace vamora::ui

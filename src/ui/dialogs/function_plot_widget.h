@@ -2,6 +2,7 @@
 // A time function drawn by the shared plot (draw/function_plot.h): black background, grey axes,
 // the red polyline of the points.
 
+#include <QPainter>
 #include <QWidget>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Drawn over the plot (labels of a derived plot); nothing here.
+    virtual void drawOverlay(QPainter& painter, const FunctionPlotGeometry& geometry);
 
 private:
     std::vector<double> time_, value_;

@@ -20,23 +20,18 @@
 
 namespace vamora::ui {
 
-ResponsePlotWidget::ResponsePlotWidget(QWidget* parent) : QWidget(parent) {
+ResponsePlotWidget::ResponsePlotWidget(QWidget* parent) : FunctionPlotWidget(parent) {
     setMinimumSize(300, 200);
     setObjectName(QStringLiteral("PaintBox1"));
 }
 
 void ResponsePlotWidget::setSeries(std::vector<double> time, std::vector<double> value,
                                    char decimalSeparator) {
-    time_ = std::move(time);
-    value_ = std::move(value);
     separator_ = decimalSeparator;
-    update();
+    setFunction(std::move(time), std::move(value));
 }
 
-void ResponsePlotWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const FunctionPlotGeometry g = PlotGeometry(time_, value_, rect());
-    DrawFunctionPlot(p, g, rect());
+void ResponsePlotWidget::drawOverlay(QPainter& p, const FunctionPlotGeometry& g) {
     if (g.empty) return;
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);

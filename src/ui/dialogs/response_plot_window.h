@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/time_history_text.h"
+#include "ui/dialogs/function_plot_widget.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -23,17 +24,16 @@ class ProjectDocument;
 
 /// The plot of a response: the shared function plot with the value labels of 0 and of the
 /// extremes (exponent form) and the last time.
-class ResponsePlotWidget : public QWidget {
+class ResponsePlotWidget : public FunctionPlotWidget {
     Q_OBJECT
 public:
     explicit ResponsePlotWidget(QWidget* parent = nullptr);
     void setSeries(std::vector<double> time, std::vector<double> value, char decimalSeparator);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void drawOverlay(QPainter& painter, const FunctionPlotGeometry& g) override;
 
 private:
-    std::vector<double> time_, value_;
     char separator_ = '.';
 };
 
